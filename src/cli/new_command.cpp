@@ -1,0 +1,16 @@
+#include "cli_command.h"
+#include "project.h"
+#include "project_file.h"
+
+namespace lumadex::cli {
+
+int runNew(const Args& args) {
+    if (args.size() != 1 || args[0].empty() || args[0][0] == '-')
+        return usageError("new", "new takes exactly one output file");
+    const Project project;
+    const Status s = saveProjectFile(args[0], project);
+    if (!s) return fail(s.message());
+    return kExitOk;
+}
+
+}  // namespace lumadex::cli

@@ -1,0 +1,35 @@
+// A board for tests: records every byte and every pause instead of sending.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "board.h"
+
+namespace lumadex::test {
+
+class RecordingBoard : public Board {
+public:
+    void WriteByte(std::uint8_t b) override { bytes.push_back(b); }
+    void Pause(std::chrono::microseconds d) override {
+        pauses.push_back(d);
+        pauseAfterByte.push_back(bytes.size());
+    }
+    void clear() {
+        bytes.clear();
+        pauses.clear();
+        pauseAfterByte.clear();
+    }
+
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::chrono::microseconds> pauses;
+    std::vector<std::size_t> pauseAfterByte;  // bytes written before each pause
+};
+
+// The six bytes of one board command, for building expectations.
+inline std::vector<std::uint8_t> command(std::uint8_t code, std::uint8_t a, std::uint8_t b) {
+    return {0x50, code, 0x50, a, 0x50, b};
+}
+
+}  // namespace lumadex::test
