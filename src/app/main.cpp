@@ -1,15 +1,13 @@
 // Lumadex: design and test the front panel of a disc player.
-#include <QApplication>
-
 #include "app_context.h"
 #include "app_windows.h"
 #include "dialogs.h"
+#include "lumadex_application.h"
 #include "platform.h"
 #include "serial_link.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumadex"));
+    LumadexApplication app(argc, argv);
     // The tool windows outlive their closing; the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
