@@ -66,6 +66,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::buildControls() {
     setFixedSize(372, 390);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
