@@ -114,6 +114,10 @@ struct DriverCase {
     const char* maxAddresses;   // the two MAX_VFD_ADDR lines
 };
 
+void PrintTo(const DriverCase& c, std::ostream* os) {
+    *os << "driverIc " << c.driverIc << ", modeSet " << c.modeSet;
+}
+
 class VfdCusDriver : public ::testing::TestWithParam<DriverCase> {};
 
 TEST_P(VfdCusDriver, DriverDefineAndRamAddressLimits) {
@@ -330,6 +334,10 @@ struct MessageCase {
     const char* bytes;                       // the message's line in _pbVfdMsg
     bool withoutDigitBlock = false;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class VfdCusMessage : public ::testing::TestWithParam<MessageCase> {};
 
