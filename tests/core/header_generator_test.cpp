@@ -614,22 +614,36 @@ TEST(VfdCusKeyScan, ScanSizePastTheKeyTableReadsUnassignedKeys) {
 
 // ---- the largest design and settings past every table -----------------------------------
 
+// Every table is full and the tables lie side by side in the project, so a
+// read past the end of one would meet the data of the next: what lies past a
+// table must come out as zero bytes (unassigned bits) or unassigned keys.
 TEST(VfdCusLimits, FullTablesAndOutOfRangeSettingsStayInsideTheTables) {
     Project p = test::fullProject();
     p.header.digitCount = 255;
     p.header.keyScanSize = 255;
     p.header.fontCount = 255;
-    for (const int size : {14, 8, 255}) {
+    for (const unsigned size : {14u, 8u, 255u}) {
         p.header.segmentSize = static_cast<std::uint8_t>(size);
         const std::string text = cusText(p);
-        EXPECT_EQ(count(section(text, "Font Segment table"), "},\n"), 255u) << size;
-        EXPECT_EQ(count(section(text, "Font Segment table"), "0x"),
-                  255u * 2u * static_cast<unsigned>(size));
+
+        const std::string segments = section(text, "Font Segment table");
+        EXPECT_EQ(count(segments, "},\n"), 255u) << size;
+        EXPECT_EQ(count(segments, "0x"), 255u * 2u * size) << size;
+        // 20 records with 14 real slots each; rows past the records unassigned.
+        EXPECT_EQ(count(segments, "0xff,0xff,"), 20u * (size - std::min(size, 14u)) + 235u * size)
+            << size;
+        EXPECT_EQ(count(section(text, "Font Sequence"), "VFD_,"), 235u);
+
+        // Each message fills its 20 cells: head byte and 20 codes, nothing past them.
+        EXPECT_NE(section(text, "Text start address table")
+                      .find("{\n  0, 21, 42, 63, 84, 105, 126, 147, \n"),
+                  std::string::npos);
+        EXPECT_EQ(count(section(text, "Text start address table"), ", "), 100u);
+
         // Past its 48 bytes the key table reads as unassigned: 0xFF, which no key carries.
         EXPECT_EQ(count(section(text, "Vfd Key "), " IR_KEY"), 48u);
         EXPECT_EQ(count(section(text, "Vfd Key "), " 0xFF,"), 255u - 48u);
         EXPECT_EQ(count(section(text, "icon table"), "0x"), 200u);
-        EXPECT_EQ(count(section(text, "Text start address table"), ", "), 100u);
     }
 }
 
