@@ -1,0 +1,19 @@
+#include "app_windows.h"
+
+#include "app_context.h"
+
+AppWindows::AppWindows(AppContext& context) {
+    mainForm = std::make_unique<TMainForm>(context);
+    vfdForm = std::make_unique<TVFDForm>(context);
+    vfdKeyForm = std::make_unique<TVFDKeyForm>(context);
+    irKeyForm = std::make_unique<TIRKeyForm>(context);
+    mainForm->setToolWindows(vfdForm.get(), vfdKeyForm.get(), irKeyForm.get());
+}
+
+AppWindows::~AppWindows() {
+    // The tool windows go first: the main window may still refer to them.
+    irKeyForm.reset();
+    vfdKeyForm.reset();
+    vfdForm.reset();
+    mainForm.reset();
+}

@@ -1,0 +1,25 @@
+// The program's four windows, created once in the order main window, panel
+// editor, front-panel keys, IR keys, and alive until the program ends. The
+// three tool windows start hidden and are only ever hidden again, so their
+// state persists between showings.
+#pragma once
+
+#include <memory>
+
+#include "ir_key_form.h"
+#include "main_form.h"
+#include "vfd_form.h"
+#include "vfd_key_form.h"
+
+struct AppContext;
+
+class AppWindows {
+public:
+    explicit AppWindows(AppContext& context);
+    ~AppWindows();
+
+    std::unique_ptr<TMainForm> mainForm;
+    std::unique_ptr<TVFDForm> vfdForm;
+    std::unique_ptr<TVFDKeyForm> vfdKeyForm;
+    std::unique_ptr<TIRKeyForm> irKeyForm;
+};

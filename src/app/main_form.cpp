@@ -1,0 +1,212 @@
+#include "main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "app_context.h"
+#include "dialogs.h"
+#include "ir_key_form.h"
+#include "project_file.h"
+#include "serial_link.h"
+#include "vfd_form.h"
+#include "vfd_key_form.h"
+
+namespace {
+
+const QString kProjectFilter = QStringLiteral("VFD file (*.vfd)");
+
+void showTool(QWidget* w) {
+    if (!w) return;
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+// The decorative picture beside "Close Tool": a disc with its wheel segments.
+QPixmap discPicture(const QSize& size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(2, 2, size.width() - 4, size.height() - 4);
+    p.setBrush(QColor(20, 30, 40));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(r, 6, 6);
+    const QPointF c = r.center();
+    const qreal radius = std::min(r.width(), r.height()) / 2 - 4;
+    p.setPen(QPen(QColor(80, 230, 200), 3, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < 7; ++i)
+        p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), i * 16 * 51 + 8 * 16,
+                  36 * 16);
+    p.setBrush(QColor(80, 230, 200));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c, radius / 4, radius / 4);
+    return pm;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("MainForm"));
+    buildControls();
+    setWindowTitle(QStringLiteral("Lumadex    VERSON: 24"));
+    // The header start values (keyScanSize 24, modeSet 3, driverIc 1) come
+    // with the project's start-up contents.
+    savedImage_ = lumadex::projectFileImage(context_.project);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildControls() {
+    setFixedSize(372, 390);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+
+    auto* label3 = new QLabel(QStringLiteral("Select Serial Port "), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->move(136, 8);
+
+    portBox_ = new QComboBox(this);
+    portBox_->setObjectName(QStringLiteral("PortBox"));
+    portBox_->setEditable(true);
+    portBox_->setInsertPolicy(QComboBox::NoInsert);
+    portBox_->setGeometry(112, 24, 145, 21);
+    portBox_->setEditText(QStringLiteral("Not Connect "));
+
+    struct ButtonSpec {
+        const char* name;
+        const char* caption;
+        int top;
+        void (TMainForm::*handler)();
+    };
+    const ButtonSpec buttons[] = {
+        {"VFDBtn", "Test  VFD", 56, &TMainForm::VFDBtnClick},
+        {"Button1", "Test VFD Key", 95, &TMainForm::Button1Click},
+        {"Button4", "Test IR Key", 134, &TMainForm::Button4Click},
+        {"MainSaveBtn", "Save to File", 173, &TMainForm::MainSaveBtnClick},
+        {"MainLoadBtn", "Load from File", 211, &TMainForm::MainLoadBtnClick},
+        {"MainMakeBtn", "Make Data File ", 250, &TMainForm::MainMakeBtnClick},
+        {"Button2", "Reset RS232", 289, &TMainForm::Button2Click},
+        {"Button3", "Close Tool", 328, &TMainForm::Button3Click},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(112, b.top, 145, 25);
+        connect(button, &QPushButton::clicked, this, b.handler);
+    }
+
+    auto* label1 = new QLabel(QStringLiteral("Receive Data"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->move(288, 80);
+
+    receiveList_ = new QListView(this);
+    receiveList_->setObjectName(QStringLiteral("ListBox1"));
+    receiveList_->setGeometry(296, 104, 57, 185);
+    connect(receiveList_, &QListView::doubleClicked, this, &TMainForm::ListBox1DblClick);
+
+    auto* image1 = new QLabel(this);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(288, 328, 73, 57);
+    image1->setPixmap(discPicture(image1->size()));
+}
+
+void TMainForm::setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* irKey) {
+    vfdForm_ = vfd;
+    vfdKeyForm_ = vfdKey;
+    irKeyForm_ = irKey;
+}
+
+bool TMainForm::designChanged() const {
+    return lumadex::projectFileImage(context_.project) != savedImage_;
+}
+
+void TMainForm::rememberSaved(const QString& path) {
+    savedImage_ = lumadex::projectFileImage(context_.project);
+    projectFolder_ = QFileInfo(path).absolutePath();
+}
+
+void TMainForm::VFDBtnClick() { showTool(vfdForm_); }
+void TMainForm::Button1Click() { showTool(vfdKeyForm_); }
+void TMainForm::Button4Click() { showTool(irKeyForm_); }
+
+TMainForm::SaveOutcome TMainForm::saveProject() {
+    const QString path = context_.dialogs->saveFileName(kProjectFilter);
+    if (path.isEmpty()) return SaveOutcome::Cancelled;
+    const lumadex::Status s = lumadex::saveProjectFile(path.toStdString(), context_.project);
+    if (!s) {
+        context_.dialogs->message(QString::fromStdString(s.message()));
+        return SaveOutcome::Failed;
+    }
+    rememberSaved(path);
+    return SaveOutcome::Saved;
+}
+
+void TMainForm::MainSaveBtnClick() {
+    const bool nt = context_.ntPlatform;
+    if (nt && context_.link) context_.link->CloseLink();
+    // A cancelled dialog leaves the link closed; it is reopened after a save.
+    if (saveProject() == SaveOutcome::Cancelled) return;
+    if (nt && context_.link) context_.link->ReopenLink();
+}
+
+void TMainForm::MainLoadBtnClick() {
+    const bool nt = context_.ntPlatform;
+    if (nt && context_.link) context_.link->CloseLink();
+    const QString path = context_.dialogs->openFileName(kProjectFilter);
+    if (path.isEmpty()) return;
+    const lumadex::Status s = lumadex::loadProjectFile(path.toStdString(), context_.project);
+    if (!s) {
+        // The design in memory is untouched; the user may pick another file.
+        context_.dialogs->message(QString::fromStdString(s.message()));
+        if (nt && context_.link) context_.link->ReopenLink();
+        return;
+    }
+    rememberSaved(path);
+    if (vfdForm_) vfdForm_->projectLoaded(nt);
+    if (vfdKeyForm_) vfdKeyForm_->projectLoaded();
+    if (irKeyForm_) irKeyForm_->projectLoaded();
+    if (nt) {
+        if (context_.link) context_.link->ReopenLink();
+        if (vfdForm_) vfdForm_->panelRefresh();
+    }
+}
+
+void TMainForm::MainMakeBtnClick() {}
+
+void TMainForm::Button2Click() {}
+
+void TMainForm::PortBoxChange() {}
+
+void TMainForm::ListBox1DblClick() {}
+
+void TMainForm::Button3Click() {
+    closingByTool_ = true;
+    close();
+    closingByTool_ = false;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (designChanged()) {
+        const auto answer = context_.dialogs->questionWithCancel(QStringLiteral(
+            "The design has changed since it was last saved or loaded. Save it before closing?"));
+        if (answer == Dialogs::Answer::Cancel || (answer == Dialogs::Answer::Yes && saveProject() != SaveOutcome::Saved)) {
+            event->ignore();
+            return;
+        }
+    }
+    if (closingByTool_ && context_.link) context_.link->CloseLink();
+    event->accept();
+    // The tool windows are separate top-level windows: end the program here
+    // rather than when the last of them closes.
+    QCoreApplication::quit();
+}

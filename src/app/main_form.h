@@ -1,0 +1,67 @@
+// The main window: picks the serial port, opens the three tool windows, saves
+// and loads the project, makes the firmware headers and ends the program.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+struct AppContext;
+class QComboBox;
+class QLabel;
+class QListView;
+class QPushButton;
+class TVFDForm;
+class TVFDKeyForm;
+class TIRKeyForm;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(AppContext& context, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The tool windows are created after the main window; it shows them and
+    // refreshes them after a project load.
+    void setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* irKey);
+
+    // The folder of the project file last saved or loaded; empty before that.
+    QString projectFolder() const { return projectFolder_; }
+    // True when the design differs from what was last saved or loaded.
+    bool designChanged() const;
+
+    void VFDBtnClick();
+    void Button1Click();
+    void Button4Click();
+    void MainSaveBtnClick();
+    void MainLoadBtnClick();
+    void MainMakeBtnClick();
+    void Button2Click();
+    void Button3Click();
+    void PortBoxChange();
+    void ListBox1DblClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    enum class SaveOutcome { Saved, Failed, Cancelled };
+    // Runs the save dialog and writes the file; a failure has been reported.
+    SaveOutcome saveProject();
+    void rememberSaved(const QString& path);
+
+    AppContext& context_;
+    TVFDForm* vfdForm_ = nullptr;
+    TVFDKeyForm* vfdKeyForm_ = nullptr;
+    TIRKeyForm* irKeyForm_ = nullptr;
+
+    QComboBox* portBox_ = nullptr;
+    QListView* receiveList_ = nullptr;
+    std::uint8_t portNumber_ = 255;  // the chosen port; 255 = none
+
+    QString projectFolder_;
+    std::vector<std::uint8_t> savedImage_;
+    bool closingByTool_ = false;
+};

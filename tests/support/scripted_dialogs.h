@@ -1,0 +1,57 @@
+// Dialogs for window tests: records every box and answers from a script.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "dialogs.h"
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "message", "question", "questionWithCancel", "error", "open", "save"
+        QString text;  // the box's text, or the dialog's filter
+    };
+
+    void message(const QString& text) override { shown.push_back({"message", text}); }
+    bool question(const QString& text) override {
+        shown.push_back({"question", text});
+        return take(yesNo, true);
+    }
+    Answer questionWithCancel(const QString& text) override {
+        shown.push_back({"questionWithCancel", text});
+        return take(yesNoCancel, Answer::Cancel);
+    }
+    void error(const QString& text) override { shown.push_back({"error", text}); }
+    QString openFileName(const QString& filter) override {
+        shown.push_back({"open", filter});
+        return take(fileNames, QString());
+    }
+    QString saveFileName(const QString& filter) override {
+        shown.push_back({"save", filter});
+        return take(fileNames, QString());
+    }
+
+    // Texts of the boxes of one kind, in order.
+    QStringList texts(const QString& kind) const {
+        QStringList out;
+        for (const auto& s : shown)
+            if (s.kind == kind) out << s.text;
+        return out;
+    }
+
+    std::deque<bool> yesNo;             // answers to question(); Yes when empty
+    std::deque<Answer> yesNoCancel;     // answers to questionWithCancel(); Cancel when empty
+    std::deque<QString> fileNames;      // answers to the file dialogs; cancel when empty
+    std::vector<Shown> shown;
+
+private:
+    template <class T, class U>
+    static T take(std::deque<T>& q, U fallback) {
+        if (q.empty()) return T(fallback);
+        T v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
