@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <filesystem>
 
 #include "app_context.h"
 #include "dialogs.h"
+#include "header_files.h"
 #include "ir_key_form.h"
 #include "project_file.h"
 #include "serial_link.h"
@@ -182,7 +185,23 @@ void TMainForm::MainLoadBtnClick() {
     }
 }
 
-void TMainForm::MainMakeBtnClick() {}
+void TMainForm::MainMakeBtnClick() {
+    if (!context_.dialogs->question(
+            QStringLiteral("Do you want to make vfd_cus.h and vfd_func.h?")))
+        return;
+    // The headers go beside the project file; before any save or load, into
+    // the current folder of the process.
+    const QString folder = projectFolder_.isEmpty() ? QDir::currentPath() : projectFolder_;
+    const lumadex::Status s =
+        lumadex::writeHeaderFiles(context_.project, std::filesystem::path(folder.toStdString()));
+    if (!s) {
+        context_.dialogs->message(QStringLiteral("make file error!"));
+        return;
+    }
+    context_.dialogs->message(
+        QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ") +
+        QDir::toNativeSeparators(folder));
+}
 
 void TMainForm::Button2Click() {}
 

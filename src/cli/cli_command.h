@@ -28,5 +28,8 @@ int fail(const std::string& message);
 int usageError(std::string_view command, const std::string& problem);
 
 int runNew(const Args& args);
+int runHeaders(const Args& args);
+int runKeyfile(const Args& args);
+int runIrfile(const Args& args);
 
 }  // namespace lumadex::cli

@@ -8,6 +8,15 @@ namespace {
 
 constexpr std::array kCommands = {
     Command{"new", "OUT.vfd", "write the start-up project to OUT.vfd", runNew},
+    Command{"headers", "[PROJECT.vfd] [-o DIR]",
+            "write the firmware headers vfd_cus.h and vfd_func.h into DIR (default: here);\n"
+            "      without a project, those of the start-up project",
+            runHeaders},
+    Command{"keyfile", "PROJECT.vfd [--ic F16311|F16312] -o FILE",
+            "write the front-panel key table file; the key IC defaults to the one the\n"
+            "      project's display driver selects",
+            runKeyfile},
+    Command{"irfile", "PROJECT.vfd -o FILE", "write the IR key table file", runIrfile},
 };
 
 void printHelp(std::ostream& out) {
@@ -28,7 +37,8 @@ int fail(const std::string& message) {
 int usageError(std::string_view command, const std::string& problem) {
     std::cerr << "lumadex-cli: " << problem << "\n";
     for (const auto& c : kCommands)
-        if (c.name == command) std::cerr << "usage: lumadex-cli " << c.name << " " << c.usage << "\n";
+        if (c.name == command)
+            std::cerr << "usage: lumadex-cli " << c.name << " " << c.usage << "\n";
     return kExitUsage;
 }
 

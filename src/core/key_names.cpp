@@ -1,0 +1,15 @@
+#include "key_names.h"
+
+#include "generated_text.h"
+
+namespace lumadex {
+
+std::string keyNameOf(const IrKeyNameTable& names, std::uint8_t code) {
+    for (const auto& entry : names) {
+        if (entry.keyType == 0) break;
+        if (entry.keyCode == code) return entry.nameText();
+    }
+    return hexByteUpper(code);
+}
+
+}  // namespace lumadex

@@ -1,0 +1,157 @@
+// lumadex-cli headers, keyfile and irfile, run as the real program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "header_generator.h"
+#include "key_file.h"
+#include "project_file.h"
+#include "temp_dir.h"
+
+namespace lumadex {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exitStatus;
+    std::string err;
+};
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs lumadex-cli with the arguments in the folder dir.
+CliRun cli(const test::TempDir& dir, const std::vector<std::string>& args) {
+    std::string command = "cd " + quoted(dir.path().string()) + " && " + quoted(LUMADEX_CLI);
+    for (const auto& a : args) command += " " + quoted(a);
+    command += " >/dev/null 2>" + quoted((dir / "stderr.txt").string());
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::readFile(dir / "stderr.txt")};
+}
+
+// A project unlike the start-up one in everything the files show.
+Project changedProject() {
+    Project p;
+    p.header.driverIc = 0;
+    p.header.modeSet = 9;
+    p.header.irSysCode1 = 0x4F;
+    p.textTable[0].setName("halt");
+    p.vfdKeyTable[40] = 0x12;
+    p.irKeyTable[2] = 0x13;
+    return p;
+}
+
+std::size_t lines(const std::string& s) {
+    return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+}
+
+TEST(CliHeaders, StartUpProjectIntoTheCurrentFolderOrTheNamedOne) {
+    test::TempDir dir;
+    Project startUp;
+    const GeneratedHeaders expected = HeaderGenerator::generate(startUp);
+
+    ASSERT_EQ(cli(dir, {"headers"}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "vfd_cus.h"), expected.vfdCus);
+    EXPECT_EQ(test::readFile(dir / "vfd_func.h"), expected.vfdFunc);
+
+    fs::create_directory(dir / "out");
+    ASSERT_EQ(cli(dir, {"headers", "-o", "out"}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "out" / "vfd_cus.h"), expected.vfdCus);
+    EXPECT_EQ(test::readFile(dir / "out" / "vfd_func.h"), expected.vfdFunc);
+}
+
+TEST(CliHeaders, ProjectFromAFile) {
+    test::TempDir dir;
+    Project p = changedProject();
+    ASSERT_TRUE(saveProjectFile(dir / "panel.vfd", p));
+    const GeneratedHeaders expected = HeaderGenerator::generate(p);
+
+    ASSERT_EQ(cli(dir, {"headers", "panel.vfd", "-o", "."}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "vfd_cus.h"), expected.vfdCus);
+    EXPECT_EQ(test::readFile(dir / "vfd_func.h"), expected.vfdFunc);
+    EXPECT_NE(expected.vfdFunc.find("SEG_MSG_HALT"), std::string::npos);
+}
+
+TEST(CliKeyFiles, KeyIcFromTheProjectOrTheOptionAndTheIrFile) {
+    test::TempDir dir;
+    Project p = changedProject();  // display driver 16311: key IC F16311
+    ASSERT_TRUE(saveProjectFile(dir / "panel.vfd", p));
+
+    ASSERT_EQ(cli(dir, {"keyfile", "panel.vfd", "-o", "keys.h"}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "keys.h"), vfdKeyFileText(p, kKeyIcF16311));
+    ASSERT_EQ(cli(dir, {"keyfile", "panel.vfd", "--ic", "F16312", "-o", "keys.h"}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "keys.h"), vfdKeyFileText(p, kKeyIcF16312));
+
+    p.header.driverIc = 2;
+    ASSERT_TRUE(saveProjectFile(dir / "other.vfd", p));
+    ASSERT_EQ(cli(dir, {"keyfile", "other.vfd", "-o", "keys.h"}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "keys.h"), vfdKeyFileText(p, kKeyIcF16312));
+    ASSERT_EQ(cli(dir, {"keyfile", "other.vfd", "-o", "keys.h", "--ic", "F16311"}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "keys.h"), vfdKeyFileText(p, kKeyIcF16311));
+
+    ASSERT_EQ(cli(dir, {"irfile", "panel.vfd", "-o", "ir.txt"}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "ir.txt"), irKeyFileText(changedProject()));
+}
+
+TEST(CliFirmwareFiles, FailuresNameTheFileOnOneLine) {
+    test::TempDir dir;
+    std::ofstream(dir / "short.vfd") << "too short for a project";
+    ASSERT_TRUE(saveProjectFile(dir / "panel.vfd", Project()));
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"headers", "short.vfd"}, "short.vfd"},
+        {{"headers", "absent.vfd"}, "absent.vfd"},
+        {{"headers", "-o", "no-such-folder"}, "vfd_cus.h"},
+        {{"keyfile", "short.vfd", "-o", "keys.h"}, "short.vfd"},
+        {{"keyfile", "panel.vfd", "-o", "no-such-folder/keys.h"}, "keys.h"},
+        {{"irfile", "absent.vfd", "-o", "ir.txt"}, "absent.vfd"},
+        {{"irfile", "panel.vfd", "-o", "no-such-folder/ir.txt"}, "ir.txt"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli(dir, c.args);
+        EXPECT_EQ(r.exitStatus, 1) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(lines(r.err), 1u) << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    }
+    // A refused project writes nothing.
+    EXPECT_FALSE(fs::exists(dir / "vfd_cus.h"));
+    EXPECT_FALSE(fs::exists(dir / "keys.h"));
+}
+
+TEST(CliFirmwareFiles, WrongUsage) {
+    test::TempDir dir;
+    ASSERT_TRUE(saveProjectFile(dir / "panel.vfd", Project()));
+    const std::vector<std::vector<std::string>> cases = {
+        {"headers", "a.vfd", "b.vfd"},
+        {"headers", "-o"},
+        {"headers", "--output", "x"},
+        {"headers", "-o", "x", "-o", "y"},
+        {"keyfile", "panel.vfd"},
+        {"keyfile", "-o", "keys.h"},
+        {"keyfile", "panel.vfd", "--ic", "F16315", "-o", "keys.h"},
+        {"irfile", "panel.vfd"},
+        {"irfile", "panel.vfd", "more.vfd", "-o", "ir.txt"},
+    };
+    for (const auto& args : cases) {
+        const CliRun r = cli(dir, args);
+        EXPECT_EQ(r.exitStatus, 2) << args[0] << " " << args[1];
+        EXPECT_NE(r.err.find("usage: lumadex-cli " + args[0]), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "keys.h"));
+    EXPECT_FALSE(fs::exists(dir / "vfd_cus.h"));
+}
+
+}  // namespace
+}  // namespace lumadex
