@@ -1,13 +1,12 @@
 // lumadex-cli headers, keyfile and irfile, run as the real program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "cli_runner.h"
 #include "header_generator.h"
 #include "key_file.h"
 #include "project_file.h"
@@ -23,19 +22,10 @@ struct CliRun {
     std::string err;
 };
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 // Runs lumadex-cli with the arguments in the folder dir.
 CliRun cli(const test::TempDir& dir, const std::vector<std::string>& args) {
-    std::string command = "cd " + quoted(dir.path().string()) + " && " + quoted(LUMADEX_CLI);
-    for (const auto& a : args) command += " " + quoted(a);
-    command += " >/dev/null 2>" + quoted((dir / "stderr.txt").string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::readFile(dir / "stderr.txt")};
+    const test::CliResult r = test::runCli(args, {}, dir.path().string());
+    return {r.exitCode, r.err};
 }
 
 // A project unlike the start-up one in everything the files show.

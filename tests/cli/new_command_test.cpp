@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "cli_runner.h"
 #include "project.h"
 #include "project_file.h"
+#include "temp_dir.h"
 
 namespace lumadex {
 namespace {
@@ -15,14 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::runCli;
 
-fs::path scratch(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("lumadex-cli-test-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir / name;
-}
-
 TEST(CliNew, WritesTheStartUpProject) {
-    const auto path = scratch("start.vfd");
+    test::TempDir dir;
+    const auto path = dir / "start.vfd";
     const auto r = runCli({"new", path.string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -33,7 +28,8 @@ TEST(CliNew, WritesTheStartUpProject) {
 }
 
 TEST(CliNew, FailureNamesTheFileOnOneLine) {
-    const auto path = scratch("no-such-dir") / "x.vfd";
+    test::TempDir dir;
+    const auto path = dir / "no-such-dir" / "x.vfd";
     const auto r = runCli({"new", path.string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find(path.string()), std::string::npos) << r.err;

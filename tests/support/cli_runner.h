@@ -17,8 +17,10 @@ struct CliResult {
     std::string err;
 };
 
-// stdinText is fed to the command's standard input.
-inline CliResult runCli(const std::vector<std::string>& args, const std::string& stdinText = {}) {
+// stdinText is fed to the command's standard input; workingDir, when given, is
+// the folder the command runs in.
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& stdinText = {},
+                        const std::string& workingDir = {}) {
     int in[2], out[2], err[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
     const pid_t pid = ::fork();
@@ -27,6 +29,7 @@ inline CliResult runCli(const std::vector<std::string>& args, const std::string&
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
+        if (!workingDir.empty() && ::chdir(workingDir.c_str()) != 0) ::_exit(126);
         std::vector<char*> argv;
         std::string program = LUMADEX_CLI;
         argv.push_back(program.data());
