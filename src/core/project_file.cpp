@@ -22,7 +22,12 @@ void copyInto(T& block, std::span<const std::uint8_t> image, std::size_t offset)
     std::memcpy(&block, image.data() + offset, sizeof(T));
 }
 
-std::string quoted(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+std::string quoted(const std::filesystem::path& p) {
+    std::string q = p.string();
+    q.insert(q.begin(), '"');
+    q.push_back('"');
+    return q;
+}
 
 std::string systemReason(int err) {
     return err != 0 ? std::generic_category().message(err) : std::string("unknown error");
