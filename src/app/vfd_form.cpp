@@ -56,20 +56,20 @@ void TVFDForm::buildControls() {
 
     driverBox_ = new ClickListBox(this);
     driverBox_->setObjectName(QStringLiteral("DriverBox"));
-    driverBox_->setGeometry(8, 8, 72, 92);
+    driverBox_->setGeometry(8, 8, 64, 92);
     for (const auto& item : lumadex::PanelGeometry::driverItems())
         driverBox_->addItem(latin1(item));
     connect(driverBox_, &ClickListBox::clicked, this, &TVFDForm::DriverBoxClick);
 
     modeListBox_ = new ClickListBox(this);
     modeListBox_->setObjectName(QStringLiteral("ModeListBox"));
-    modeListBox_->setGeometry(88, 8, 196, 92);
+    modeListBox_->setGeometry(78, 8, 232, 92);
     connect(modeListBox_, &ClickListBox::clicked, this, &TVFDForm::ModeListBoxClick);
 
     modeEdit_ = new QLineEdit(this);
     modeEdit_->setObjectName(QStringLiteral("VFDModeEdit"));
     modeEdit_->setReadOnly(true);
-    modeEdit_->setGeometry(292, 8, 56, 21);
+    modeEdit_->setGeometry(316, 8, 40, 21);
 
     struct ButtonSpec {
         const char* name;
@@ -85,7 +85,7 @@ void TVFDForm::buildControls() {
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(356, b.top, 80, 25);
+        button->setGeometry(362, b.top, 76, 25);
         connect(button, &QPushButton::clicked, this, b.handler);
     }
 

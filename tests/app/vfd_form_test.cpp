@@ -1,4 +1,3 @@
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 
 #include "app_fixture.h"
 #include "project_file.h"
+#include "ram_bit_cell.h"
 
 using lumadex::test::command;
 
@@ -31,8 +31,19 @@ T* control(QWidget* w, const QString& name) {
     return c;
 }
 
-QCheckBox* cell(QWidget* w, int number) {
-    return control<QCheckBox>(w, QStringLiteral("CheckBox%1").arg(number, 3, 10, QLatin1Char('0')));
+RamBitCell* cell(QWidget* w, int number) {
+    return control<RamBitCell>(w,
+                               QStringLiteral("CheckBox%1").arg(number, 3, 10, QLatin1Char('0')));
+}
+
+QWidget* gridOf(RamBitCell* c) {
+    return qobject_cast<QWidget*>(c->parent());
+}
+
+// A left click in the middle of a cell, as the user makes it.
+void clickCell(QWidget* w, int number) {
+    RamBitCell* c = cell(w, number);
+    QTest::mouseClick(gridOf(c), Qt::LeftButton, {}, c->rect().center());
 }
 
 QLabel* ramLabel(QWidget* w, int address) {
@@ -150,7 +161,11 @@ void VfdFormTest::gridLayoutNamesAndLabels() {
          {Expect{1, "80"}, Expect{2, "40"}, Expect{16, "01"}, Expect{85, "08"}, Expect{512, "01"}})
         QCOMPARE(cell(e.form, x.number)->toolTip(), QString::fromLatin1(x.tooltip));
 
-    const auto pos = [&](QWidget* w) { return w->mapTo(e.form, QPoint(0, 0)); };
+    const auto pos = [&](QObject* o) {
+        if (auto* c = qobject_cast<RamBitCell*>(o))
+            return gridOf(c)->mapTo(e.form, c->rect().topLeft());
+        return static_cast<QWidget*>(o)->mapTo(e.form, QPoint(0, 0));
+    };
     // Row 0: address 0 left, address 1 right, bit 0x80 leftmost in each half.
     QCOMPARE(pos(cell(e.form, 9)).y(), pos(cell(e.form, 1)).y());
     QVERIFY(pos(cell(e.form, 8)).x() < pos(cell(e.form, 9)).x());
@@ -172,7 +187,7 @@ void VfdFormTest::gridLayoutNamesAndLabels() {
 void VfdFormTest::cellAndLabelClicksReachTheBoard() {
     Editor e;
     auto& board = e.app.board;
-    QTest::mouseClick(cell(e.form, 1), Qt::LeftButton);
+    clickCell(e.form, 1);
     QCOMPARE(board.bytes, command(0x21, 0x00, 0x80));
     QVERIFY(cell(e.form, 1)->isChecked());
     for (QLineEdit* edit : e.ramBitEdits()) {
@@ -180,13 +195,13 @@ void VfdFormTest::cellAndLabelClicksReachTheBoard() {
         QCOMPARE(textColour(edit, QPalette::Text), QColor(Qt::red));
     }
     board.clear();
-    QTest::mouseClick(cell(e.form, 1), Qt::LeftButton);
+    clickCell(e.form, 1);
     QCOMPARE(board.bytes, command(0x21, 0x00, 0x00));
     QVERIFY(!cell(e.form, 1)->isChecked());
 
     board.clear();
-    QTest::mouseClick(cell(e.form, 16), Qt::LeftButton);
-    QTest::mouseClick(cell(e.form, 9), Qt::LeftButton);
+    clickCell(e.form, 16);
+    clickCell(e.form, 9);
     QCOMPARE(board.bytes, concat({command(0x21, 0x01, 0x01), command(0x21, 0x01, 0x81)}));
     QCOMPARE(e.ramBitEdits()[1]->text(), QStringLiteral("0x01,0x80"));
 
@@ -222,7 +237,7 @@ void VfdFormTest::turnAllOnAndOff() {
     QVERIFY(!cell(e.form, 113)->isChecked());
     QCOMPARE(e.app.context.receiveFrame.count(), 0);
 
-    QTest::mouseClick(cell(e.form, 200), Qt::LeftButton);  // address 24, bit 0x01
+    clickCell(e.form, 200);  // address 24, bit 0x01
     e.app.context.receiveFrame.OnByteReceived(0x05);
     board.clear();
     e.press("Button9");
@@ -247,7 +262,7 @@ void VfdFormTest::driverAndModeChoice() {
 
     // Disabled cells and labels take no clicks.
     board.clear();
-    QTest::mouseClick(cell(e.form, 300), Qt::LeftButton);
+    clickCell(e.form, 300);
     QTest::mouseClick(ramLabel(e.form, 40), Qt::LeftButton);
     QVERIFY(board.bytes.empty());
     QVERIFY(!cell(e.form, 300)->isChecked());
@@ -266,7 +281,7 @@ void VfdFormTest::driverAndModeChoice() {
     QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x0E"));
 
     // The driver already chosen still clears and goes back to its first mode.
-    QTest::mouseClick(cell(e.form, 1), Qt::LeftButton);
+    clickCell(e.form, 1);
     board.clear();
     clickItem(e.driverBox(), 0);
     QCOMPARE(board.bytes, concat({command(0x22, 0, 0), command(0x23, 0x07, 24)}));
@@ -318,7 +333,7 @@ void VfdFormTest::projectLoadOnBothPlatforms() {
     for (const bool nt : {false, true}) {
         Editor e(nt);
         e.pages()->setCurrentIndex(2);
-        QTest::mouseClick(cell(e.form, 1), Qt::LeftButton);
+        clickCell(e.form, 1);
         e.app.board.clear();
         e.app.dialogs.fileNames.push_back(path);
         QTest::mouseClick(control<QPushButton>(e.app.windows->mainForm.get(), "MainLoadBtn"),
