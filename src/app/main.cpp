@@ -1,5 +1,6 @@
 // Lumadex: design and test the front panel of a disc player.
 #include <QApplication>
+#include <QTimer>
 
 #include "app_context.h"
 #include "app_windows.h"
@@ -24,5 +25,9 @@ int main(int argc, char** argv) {
     AppWindows windows(context);
     dialogs.setParent(windows.mainForm.get());
     windows.mainForm->show();
+    // Start-up measurement only: end as soon as the shown main window has
+    // been processed, so that a benchmark can time the way to it.
+    if (qEnvironmentVariableIsSet("LUMADEX_EXIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
