@@ -1,4 +1,6 @@
 // Lumadex: design and test the front panel of a disc player.
+#include <QTimer>
+
 #include "app_context.h"
 #include "app_windows.h"
 #include "dialogs.h"
@@ -22,5 +24,9 @@ int main(int argc, char** argv) {
     AppWindows windows(context);
     dialogs.setParent(windows.mainForm.get());
     windows.mainForm->show();
+    // Start-up measurement only: end as soon as the shown main window has
+    // been processed, so that a benchmark can time the way to it.
+    if (qEnvironmentVariableIsSet("LUMADEX_EXIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
