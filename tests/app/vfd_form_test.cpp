@@ -12,17 +12,11 @@
 #include "project_file.h"
 #include "ram_bit_cell.h"
 
+using lumadex::test::Bytes;
 using lumadex::test::command;
+using lumadex::test::concat;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 template <class T>
 T* control(QWidget* w, const QString& name) {

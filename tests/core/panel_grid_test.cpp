@@ -10,14 +10,9 @@
 namespace lumadex {
 namespace {
 
+using test::Bytes;
 using test::command;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using test::concat;
 
 // A grid on the start-up header (16312, mode 3, keyScanSize 24) with a
 // recording board and listener.

@@ -10,14 +10,9 @@
 namespace lumadex {
 namespace {
 
+using test::Bytes;
 using test::command;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using test::concat;
 
 // The editor's driver and mode choice on the start-up header (16312, mode 3),
 // with keyScanSize 30 so that it shows in the Set display mode commands.

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "board.h"
@@ -27,9 +28,18 @@ public:
     std::vector<std::size_t> pauseAfterByte;  // bytes written before each pause
 };
 
+using Bytes = std::vector<std::uint8_t>;
+
 // The six bytes of one board command, for building expectations.
-inline std::vector<std::uint8_t> command(std::uint8_t code, std::uint8_t a, std::uint8_t b) {
+inline Bytes command(std::uint8_t code, std::uint8_t a, std::uint8_t b) {
     return {0x50, code, 0x50, a, 0x50, b};
+}
+
+// Byte runs one after the other, for expectations of several commands.
+inline Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
 }
 
 }  // namespace lumadex::test
