@@ -3,31 +3,86 @@
 #include <QSerialPort>
 #include <thread>
 
-SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
-    connect(port_, &QSerialPort::readyRead, this, [this] { emit bytesReceived(port_->readAll()); });
-}
+#include "link_error.h"
 
-SerialLink::~SerialLink() { CloseLink(); }
+SerialLink::SerialLink(QObject* parent) : QObject(parent) {}
+
+SerialLink::~SerialLink() {
+    releasePort();
+}
 
 bool SerialLink::OpenLink(const QString& portName) {
     CloseLink();
     portName_ = portName;
-    port_->setPortName(portName);
-    if (!port_->open(QIODevice::ReadWrite)) return false;
-    port_->setBaudRate(QSerialPort::Baud115200);
-    port_->setDataBits(QSerialPort::Data8);
-    port_->setParity(QSerialPort::NoParity);
-    port_->setStopBits(QSerialPort::OneStop);
-    port_->setFlowControl(QSerialPort::NoFlowControl);
-    port_->setDataTerminalReady(true);
-    port_->setRequestToSend(true);
+    lastError_ = 0;
+    lastErrorDetail_.clear();
+
+    auto* port = new QSerialPort(this);
+    port->setPortName(portName);
+    // Settings given before open() are applied by open() itself, so the line
+    // never runs at another speed; a device that refuses them fails the open.
+    port->setBaudRate(QSerialPort::Baud115200);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port->open(QIODevice::ReadWrite)) {
+        lastError_ = port->error() == QSerialPort::UnsupportedOperationError
+                         ? lumadex::kLinkErrorSettings
+                         : lumadex::kLinkErrorOpen;
+        lastErrorDetail_ = port->errorString();
+        delete port;
+        return false;
+    }
+    // A pseudo-terminal has no modem lines and refuses both; the link works
+    // without them.
+    port->setDataTerminalReady(true);
+    port->setRequestToSend(true);
+    port->clearError();
+
+    connect(port, &QSerialPort::readyRead, this, [this, port] {
+        if (port == port_) emit bytesReceived(port->readAll());
+    });
+    connect(port, &QSerialPort::errorOccurred, this,
+            [this, port](QSerialPort::SerialPortError e) { portError(port, e); });
+    port_ = port;
     return true;
 }
 
+void SerialLink::portError(QSerialPort* port, int error) {
+    if (port != port_) return;
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
+    // The port keeps reporting the error for as long as it stays open, many
+    // times a second. Stop listening now and close it once control is back in
+    // the event loop, outside the port's own notification.
+    disconnect(port, nullptr, this, nullptr);
+    const QString reason = port->errorString();
+    QMetaObject::invokeMethod(
+        this, [this, guard = QPointer<QSerialPort>(port), reason] { dropLostPort(guard, reason); },
+        Qt::QueuedConnection);
+}
+
+void SerialLink::dropLostPort(QPointer<QSerialPort> port, const QString& reason) {
+    // The user may have closed or changed the port in the meantime.
+    if (!port || port != port_) return;
+    releasePort();
+    lastErrorDetail_ = reason;
+    emit linkLost(portName_, reason);
+}
+
+void SerialLink::releasePort() {
+    if (!port_) return;
+    QSerialPort* port = port_;
+    port_ = nullptr;
+    disconnect(port, nullptr, this, nullptr);
+    port->close();
+    port->deleteLater();
+}
+
 bool SerialLink::CloseLink() {
-    if (!port_->isOpen()) return false;
-    port_->close();
-    return true;
+    const bool wasOpen = isOpen();
+    releasePort();
+    return wasOpen;
 }
 
 bool SerialLink::ReopenLink() {
@@ -36,15 +91,19 @@ bool SerialLink::ReopenLink() {
     return true;
 }
 
-bool SerialLink::isOpen() const { return port_->isOpen(); }
+bool SerialLink::isOpen() const {
+    return port_ && port_->isOpen();
+}
 
 void SerialLink::WriteByte(std::uint8_t b) {
-    if (!port_->isOpen()) return;
+    if (!isOpen()) return;
     const char c = static_cast<char>(b);
     port_->write(&c, 1);
 }
 
 void SerialLink::Pause(std::chrono::microseconds duration) {
-    if (port_->isOpen()) port_->flush();
+    // Hand what is queued to the driver first, so the pause falls between the
+    // bytes on the line and not only between the calls.
+    if (isOpen()) port_->flush();
     std::this_thread::sleep_for(duration);
 }
