@@ -1,5 +1,6 @@
 #include "serial_link.h"
 
+#include <QDeadlineTimer>
 #include <QSerialPort>
 #include <thread>
 
@@ -7,8 +8,16 @@
 
 SerialLink::SerialLink(QObject* parent) : QObject(parent) {}
 
+namespace {
+
+// How long a close waits for bytes still queued to leave, at most; enough for
+// a few thousand bytes at the link's speed.
+constexpr int kDrainMs = 1000;
+
+}  // namespace
+
 SerialLink::~SerialLink() {
-    releasePort();
+    releasePort(true);
 }
 
 bool SerialLink::OpenLink(const QString& portName) {
@@ -65,23 +74,28 @@ void SerialLink::portError(QSerialPort* port, int error) {
 void SerialLink::dropLostPort(QPointer<QSerialPort> port, const QString& reason) {
     // The user may have closed or changed the port in the meantime.
     if (!port || port != port_) return;
-    releasePort();
+    releasePort(false);  // the device is gone: nothing queued can leave
     lastErrorDetail_ = reason;
     emit linkLost(portName_, reason);
 }
 
-void SerialLink::releasePort() {
+void SerialLink::releasePort(bool drain) {
     if (!port_) return;
     QSerialPort* port = port_;
     port_ = nullptr;
     disconnect(port, nullptr, this, nullptr);
+    // Commands sent just before the close (the reset sequence of the port
+    // list, say) still reach the board.
+    const QDeadlineTimer deadline(kDrainMs);
+    while (drain && port->bytesToWrite() > 0 && !deadline.hasExpired())
+        if (!port->waitForBytesWritten(int(deadline.remainingTime()))) break;
     port->close();
     port->deleteLater();
 }
 
 bool SerialLink::CloseLink() {
     const bool wasOpen = isOpen();
-    releasePort();
+    releasePort(true);
     return wasOpen;
 }
 
@@ -99,11 +113,15 @@ void SerialLink::WriteByte(std::uint8_t b) {
     if (!isOpen()) return;
     const char c = static_cast<char>(b);
     port_->write(&c, 1);
+    // Hand the byte to the driver now, as far as it takes it without
+    // waiting, so bytes leave in call order even while a handler keeps the
+    // window thread busy.
+    port_->flush();
 }
 
 void SerialLink::Pause(std::chrono::microseconds duration) {
-    // Hand what is queued to the driver first, so the pause falls between the
-    // bytes on the line and not only between the calls.
+    // What the driver could not take yet goes first, so the pause falls
+    // between the bytes on the line and not only between the calls.
     if (isOpen()) port_->flush();
     std::this_thread::sleep_for(duration);
 }

@@ -54,7 +54,7 @@ signals:
 private:
     void portError(QSerialPort* port, int error);
     void dropLostPort(QPointer<QSerialPort> port, const QString& reason);
-    void releasePort();
+    void releasePort(bool drain);
 
     // Each open gets a port object of its own, and a closed port is
     // disconnected before it goes, so no reader of an earlier open can hand on

@@ -49,7 +49,14 @@ void SerialLinkTest::bytesTravelBothWaysInOrder() {
         link.WriteByte(std::uint8_t(i));
         sent.append(char(i));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(board.received, sent, 10000);
+    QCOMPARE(board.takeUntilMarker(link), sent);
+
+    // Bytes queued just before a close still leave.
+    const QByteArray burst = pattern(3000, 5);
+    for (const char c : burst) link.WriteByte(std::uint8_t(c));
+    QVERIFY(link.CloseLink());
+    QVERIFY(link.OpenLink(board.path()));
+    QCOMPARE(board.takeUntilMarker(link), burst);
 
     const QByteArray reply = pattern(20000, 3);
     board.send(reply);
@@ -102,7 +109,7 @@ void SerialLinkTest::reopeningInOneStepLeavesOneReader() {
     // The port left behind hands on nothing.
     second.send(QByteArray("\x01\x02\x03", 3));
     link.WriteByte(0x7A);
-    QTRY_COMPARE_WITH_TIMEOUT(first.received, QByteArray("\x7A", 1), 10000);
+    QCOMPARE(first.takeUntilMarker(link), QByteArray("\x7A", 1));
     QCOMPARE(in.bytes.size(), reply.size() + 1);
 }
 
@@ -131,7 +138,7 @@ void SerialLinkTest::farEndClosingClosesTheLinkOnce() {
     board = std::make_unique<PtyBoard>();
     QVERIFY(link.OpenLink(board->path()));
     link.WriteByte(0x26);
-    QTRY_COMPARE_WITH_TIMEOUT(board->received, QByteArray("\x26", 1), 10000);
+    QCOMPARE(board->takeUntilMarker(link), QByteArray("\x26", 1));
 }
 
 void SerialLinkTest::reopenSendsTheResetSequence() {
@@ -146,7 +153,7 @@ void SerialLinkTest::reopenSendsTheResetSequence() {
     QVERIFY(!link.isOpen());
     QVERIFY(link.ReopenLink());
     QVERIFY(link.isOpen());
-    QTRY_COMPARE_WITH_TIMEOUT(board.received, linkResetBytes(), 10000);
+    QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
 }
 
 QTEST_GUILESS_MAIN(SerialLinkTest)

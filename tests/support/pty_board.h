@@ -14,7 +14,10 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTest>
 #include <cerrno>
+
+#include "board.h"
 
 class PtyBoard : public QObject {
 public:
@@ -52,6 +55,20 @@ public:
                 QCoreApplication::processEvents();  // let the program drain the line
             }
         }
+    }
+
+    // Has the program send a command it never sends by itself (Set LEDs 0x5A)
+    // and waits until it has come through: by then everything sent before it
+    // has arrived too. Returns what came before the marker and forgets all of
+    // it, so that a test sees extra bytes as well as missing ones.
+    QByteArray takeUntilMarker(lumadex::Board& sender, int timeoutMs = 10000) {
+        static const QByteArray marker("\x50\x24\x50\x5A\x50\x5A", 6);
+        lumadex::SendBoardCommand(sender, lumadex::kCmdSetLeds, 0x5A, 0x5A);
+        if (!QTest::qWaitFor([&] { return received.endsWith(marker); }, timeoutMs))
+            return received + "<no marker>";
+        QByteArray before = received.chopped(marker.size());
+        received.clear();
+        return before;
     }
 
     // The far end goes away, as when a cable or a USB adapter is pulled.
