@@ -28,5 +28,6 @@ int fail(const std::string& message);
 int usageError(std::string_view command, const std::string& problem);
 
 int runNew(const Args& args);
+int runMonitor(const Args& args);
 
 }  // namespace lumadex::cli

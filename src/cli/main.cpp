@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::array kCommands = {
     Command{"new", "OUT.vfd", "write the start-up project to OUT.vfd", runNew},
+    Command{"monitor", "[DEVICE|-]",
+            "list the board's bytes and reports from a serial device (until interrupted) or "
+            "from standard input",
+            runMonitor},
 };
 
 void printHelp(std::ostream& out) {
