@@ -6,7 +6,18 @@
 #include <QScrollBar>
 #include <algorithm>
 
+namespace {
+
+// How long new lines may wait before they are drawn: short enough to look
+// live, long enough to draw a busy stream in a few dozen passes a second.
+constexpr int kNewRowsDelayMs = 40;
+
+}  // namespace
+
 ReceiveListView::ReceiveListView(QWidget* parent) : QAbstractItemView(parent) {
+    newRowsTimer_.setSingleShot(true);
+    newRowsTimer_.setInterval(kNewRowsDelayMs);
+    connect(&newRowsTimer_, &QTimer::timeout, this, &ReceiveListView::showNewRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -183,15 +194,22 @@ void ReceiveListView::scrollContentsBy(int, int) {
 }
 
 void ReceiveListView::rowsInserted(const QModelIndex& parent, int start, int end) {
-    QScrollBar* bar = verticalScrollBar();
-    const bool followEnd = bar->value() >= bar->maximum();
     QAbstractItemView::rowsInserted(parent, start, end);
+    if (!newRowsTimer_.isActive()) newRowsTimer_.start();
+}
+
+void ReceiveListView::showNewRows() {
+    newRowsTimer_.stop();
+    QScrollBar* bar = verticalScrollBar();
+    // The range still ends where it did before the new lines came.
+    const bool followEnd = bar->value() >= bar->maximum();
     updateGeometries();
     if (followEnd) bar->setValue(bar->maximum());
     viewport()->update();
 }
 
 void ReceiveListView::reset() {
+    newRowsTimer_.stop();
     QAbstractItemView::reset();
     updateGeometries();
     verticalScrollBar()->setValue(0);

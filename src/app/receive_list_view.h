@@ -1,11 +1,14 @@
 // The view of the "Receive Data" list. Every line has the same height, so the
 // view finds a line's place by arithmetic and draws only the lines on screen:
 // adding lines costs the same at ten lines as at ten million, where a
-// QListView lays out every line again on each insertion. While the list is
-// scrolled to its end it follows the newest line.
+// QListView lays out every line again on each insertion. New lines reach the
+// screen a few times a second however often the port delivers them, so a
+// board talking at the full line rate does not keep the window busy. While
+// the list is scrolled to its end it follows the newest line.
 #pragma once
 
 #include <QAbstractItemView>
+#include <QTimer>
 
 class ReceiveListView : public QAbstractItemView {
     Q_OBJECT
@@ -46,6 +49,10 @@ private:
     int rowCount() const;
     int rowHeight() const;
     int rowAtY(int y) const;
+    // Brings the scroll range up to the lines added since the last time and
+    // redraws; follows the end if the list was scrolled to it.
+    void showNewRows();
 
+    QTimer newRowsTimer_;
     mutable int rowHeight_ = 0;  // 0 until measured on a line; again after a font change
 };

@@ -156,7 +156,7 @@ void ReceiveDataTest::longListsFollowTheEndInOneInsertionPerChunk() {
     QCOMPARE(model.rowCount(), rows);
 
     // Scrolled to the end: the newest line is the last one on screen.
-    QCOMPARE(view->firstVisibleRow() + view->visibleRowCount(), rows);
+    QTRY_COMPARE(view->firstVisibleRow() + view->visibleRowCount(), rows);
     const QModelIndex newest = model.index(rows - 1);
     QVERIFY(view->viewport()->rect().contains(view->visualRect(newest)));
     QCOMPARE(view->indexAt(view->visualRect(newest).center()), newest);
@@ -165,12 +165,13 @@ void ReceiveDataTest::longListsFollowTheEndInOneInsertionPerChunk() {
     // Scrolled back by the user, the list stays where it is.
     view->verticalScrollBar()->setValue(10);
     app.windows->receiveDispatcher->deliver(QByteArray(50, '\x01'));
+    QTRY_COMPARE(view->verticalScrollBar()->maximum(), rows + 50 - view->visibleRowCount());
     QCOMPARE(view->firstVisibleRow(), 10);
     QCOMPARE(view->indexAt(QPoint(3, 1)).row(), 10);
     // Back at the end, it follows again.
     view->scrollToBottom();
     app.windows->receiveDispatcher->deliver(QByteArray(50, '\x02'));
-    QCOMPARE(view->firstVisibleRow() + view->visibleRowCount(), rows + 100);
+    QTRY_COMPARE(view->firstVisibleRow() + view->visibleRowCount(), rows + 100);
 }
 
 QTEST_MAIN(ReceiveDataTest)
