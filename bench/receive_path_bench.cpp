@@ -1,7 +1,7 @@
-// The receive path in bytes per second: the receive frame alone, the frame
-// with the "Receive Data" lines, and the whole window side (frame, lines, key
-// windows and the list on screen) with a long list already shown. The board
-// sends at most 11,520 bytes a second (115200 baud, 10 bits a byte).
+// The receive path in bytes per second: the receive frame with the "Receive
+// Data" lines, and the whole window side (frame, lines, key windows and the
+// list on screen) with a long list already shown. The board sends at most
+// 11,520 bytes a second (115200 baud, 10 bits a byte).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,14 +35,6 @@ void feed(lumadex::ReceiveFrame& frame, const QByteArray& bytes) {
         if (frame.stuck()) frame.ResetReceiveFrame();
     }
 }
-
-void BM_ReceiveFrame(benchmark::State& state) {
-    const QByteArray traffic = boardTraffic(64 * 1024);
-    lumadex::ReceiveFrame frame;
-    for (auto _ : state) feed(frame, traffic);
-    state.SetBytesProcessed(state.iterations() * traffic.size());
-}
-BENCHMARK(BM_ReceiveFrame);
 
 // The frame and the list's lines, in chunks as the port delivers them.
 void BM_ReceiveFrameAndList(benchmark::State& state) {
