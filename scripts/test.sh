@@ -33,16 +33,11 @@ done
 
 step "Fuzz targets, ${FUZZ_SECONDS}s each"
 FUZZ="$REPO_ROOT/build/fuzz"
-CC=clang CXX=clang++ cmake -S "$REPO_ROOT" -B "$FUZZ" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DLUMADEX_FUZZ=ON -DLUMADEX_GUI=OFF -DLUMADEX_TESTS=OFF -DLUMADEX_BENCH=OFF
+cmake -S "$REPO_ROOT" -B "$FUZZ" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DLUMADEX_FUZZ=ON -DLUMADEX_GUI=OFF -DLUMADEX_TESTS=OFF -DLUMADEX_BENCH=OFF \
+      -DLUMADEX_FUZZ_SECONDS="$FUZZ_SECONDS"
 cmake --build "$FUZZ" --parallel "$(jobs)"
-for target in "$FUZZ"/fuzz/*_fuzz; do
-    [ -x "$target" ] || continue
-    corpus="$FUZZ/corpus/$(basename "$target")"
-    mkdir -p "$corpus"
-    seeds="$REPO_ROOT/fuzz/seeds/$(basename "$target")"
-    [ -d "$seeds" ] || seeds=""
-    "$target" -max_total_time="$FUZZ_SECONDS" -max_len=17000 -print_final_stats=1 "$corpus" $seeds
-done
+ctest --test-dir "$FUZZ/fuzz" --label-regex fuzz --output-on-failure
 
 step "All tests passed"

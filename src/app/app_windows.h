@@ -8,6 +8,7 @@
 
 #include "ir_key_form.h"
 #include "main_form.h"
+#include "receive_dispatcher.h"
 #include "vfd_form.h"
 #include "vfd_key_form.h"
 
@@ -22,4 +23,6 @@ public:
     std::unique_ptr<TVFDForm> vfdForm;
     std::unique_ptr<TVFDKeyForm> vfdKeyForm;
     std::unique_ptr<TIRKeyForm> irKeyForm;
+    // Carries the link's bytes to "Receive Data" and the key windows.
+    std::unique_ptr<ReceiveDispatcher> receiveDispatcher;
 };

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSerialPortInfo>
 #include <filesystem>
 
 #include "app_context.h"
@@ -17,7 +19,10 @@
 #include "header_files.h"
 #include "ir_key_form.h"
 #include "project_file.h"
+#include "receive_data_model.h"
+#include "receive_list_view.h"
 #include "serial_link.h"
+#include "show_link_error.h"
 #include "vfd_form.h"
 #include "vfd_key_form.h"
 
@@ -60,6 +65,7 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     setObjectName(QStringLiteral("MainForm"));
     buildControls();
     setWindowTitle(QStringLiteral("Lumadex    VERSON: 24"));
+    if (context_.link) connect(context_.link, &SerialLink::linkLost, this, &TMainForm::linkLost);
     // The header start values (keyScanSize 24, modeSet 3, driverIc 1) come
     // with the project's start-up contents.
     savedImage_ = lumadex::projectFileImage(context_.project);
@@ -82,9 +88,15 @@ void TMainForm::buildControls() {
     portBox_ = new QComboBox(this);
     portBox_->setObjectName(QStringLiteral("PortBox"));
     portBox_->setEditable(true);
+    // The user may type a device path and confirm it with Enter. The combo
+    // box would report one Enter as two activations, so the window takes the
+    // key itself; picking an entry from the list arrives as one activation.
     portBox_->setInsertPolicy(QComboBox::NoInsert);
+    portBox_->setCompleter(nullptr);
+    portBox_->lineEdit()->installEventFilter(this);
     portBox_->setGeometry(112, 24, 145, 21);
-    portBox_->setEditText(QStringLiteral("Not Connect "));
+    fillPortBox();
+    connect(portBox_, &QComboBox::activated, this, &TMainForm::PortBoxChange);
 
     struct ButtonSpec {
         const char* name;
@@ -113,15 +125,40 @@ void TMainForm::buildControls() {
     label1->setObjectName(QStringLiteral("Label1"));
     label1->move(288, 80);
 
-    receiveList_ = new QListView(this);
+    receiveData_ = new ReceiveDataModel(this);
+    receiveList_ = new ReceiveListView(this);
     receiveList_->setObjectName(QStringLiteral("ListBox1"));
     receiveList_->setGeometry(296, 104, 57, 185);
-    connect(receiveList_, &QListView::doubleClicked, this, &TMainForm::ListBox1DblClick);
+    receiveList_->setModel(receiveData_);
+    connect(receiveList_, &ReceiveListView::listDoubleClicked, this, &TMainForm::ListBox1DblClick);
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(288, 328, 73, 57);
     image1->setPixmap(discPicture(image1->size()));
+}
+
+void TMainForm::fillPortBox() {
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        portBox_->addItem(info.portName());  // COM1; the system location is \\.\COM1
+#else
+        portBox_->addItem(info.systemLocation());  // /dev/ttyUSB0
+#endif
+    }
+    portBox_->setCurrentIndex(-1);
+    portBox_->setEditText(QStringLiteral("Not Connect "));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == portBox_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PortBoxChange();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* irKey) {
@@ -160,7 +197,7 @@ void TMainForm::MainSaveBtnClick() {
     if (nt && context_.link) context_.link->CloseLink();
     // A cancelled dialog leaves the link closed; it is reopened after a save.
     if (saveProject() == SaveOutcome::Cancelled) return;
-    if (nt && context_.link) context_.link->ReopenLink();
+    if (nt) reopenLink();
 }
 
 void TMainForm::MainLoadBtnClick() {
@@ -172,7 +209,7 @@ void TMainForm::MainLoadBtnClick() {
     if (!s) {
         // The design in memory is untouched; the user may pick another file.
         context_.dialogs->message(QString::fromStdString(s.message()));
-        if (nt && context_.link) context_.link->ReopenLink();
+        if (nt) reopenLink();
         return;
     }
     rememberSaved(path);
@@ -180,7 +217,7 @@ void TMainForm::MainLoadBtnClick() {
     if (vfdKeyForm_) vfdKeyForm_->projectLoaded();
     if (irKeyForm_) irKeyForm_->projectLoaded();
     if (nt) {
-        if (context_.link) context_.link->ReopenLink();
+        reopenLink();
         if (vfdForm_) vfdForm_->panelRefresh();
     }
 }
@@ -203,11 +240,49 @@ void TMainForm::MainMakeBtnClick() {
         QDir::toNativeSeparators(folder));
 }
 
-void TMainForm::Button2Click() {}
+void TMainForm::reopenLink() {
+    if (!context_.link || context_.link->ReopenLink()) return;
+    ShowLinkError(*context_.dialogs, context_.link->lastError());
+    context_.dialogs->message(QStringLiteral(
+        "Please Close all RS232 Tool, and re-start Lumadex, or re-start your computer"));
+}
 
-void TMainForm::PortBoxChange() {}
+void TMainForm::Button2Click() {
+    lumadex::SendLinkReset(*context_.board);
+    context_.receiveFrame.ResetReceiveFrame();
+}
 
-void TMainForm::ListBox1DblClick() {}
+void TMainForm::PortBoxChange() {
+    if (!context_.link) return;
+    SerialLink& link = *context_.link;
+    const QString port = portBox_->currentText().trimmed();
+    if (link.isOpen() && link.portName() == port) return;
+    link.CloseLink();
+    if (link.OpenLink(port)) {
+        // A typed path that opened joins the list, to be picked again later.
+        if (portBox_->findText(port) < 0) portBox_->addItem(port);
+        portBox_->setCurrentIndex(portBox_->findText(port));
+    } else {
+        ShowLinkError(*context_.dialogs, link.lastError());
+        // The program goes on with the link closed: ending it here would throw
+        // away the unsaved design. Another port can be picked at once.
+        context_.dialogs->message(
+            QStringLiteral("Please Close all RS232 Tool, and restart Lumadex!"));
+    }
+    // Sent whether or not the port opened; with none open it goes nowhere.
+    lumadex::SendLinkReset(*context_.board);
+}
+
+void TMainForm::ListBox1DblClick() {
+    receiveData_->clear();
+}
+
+void TMainForm::linkLost(const QString& portName, const QString& reason) {
+    context_.dialogs->error(
+        QStringLiteral("The serial port %1 stopped working (%2) and has been closed. Pick a port "
+                       "in the port list to connect again.")
+            .arg(portName, reason));
+}
 
 void TMainForm::Button3Click() {
     closingByTool_ = true;

@@ -10,8 +10,9 @@
 struct AppContext;
 class QComboBox;
 class QLabel;
-class QListView;
 class QPushButton;
+class ReceiveDataModel;
+class ReceiveListView;
 class TVFDForm;
 class TVFDKeyForm;
 class TIRKeyForm;
@@ -42,8 +43,14 @@ public:
     void PortBoxChange();
     void ListBox1DblClick();
 
+    // The lines of "Receive Data"; the receive path appends to it.
+    ReceiveDataModel& receiveData() { return *receiveData_; }
+    // The open port stopped working and the link closed itself.
+    void linkLost(const QString& portName, const QString& reason);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -51,6 +58,9 @@ private:
     // Runs the save dialog and writes the file; a failure has been reported.
     SaveOutcome saveProject();
     void rememberSaved(const QString& path);
+    void fillPortBox();
+    // Reopens the link after the project file dialogs; failures are shown.
+    void reopenLink();
 
     AppContext& context_;
     TVFDForm* vfdForm_ = nullptr;
@@ -58,8 +68,8 @@ private:
     TIRKeyForm* irKeyForm_ = nullptr;
 
     QComboBox* portBox_ = nullptr;
-    QListView* receiveList_ = nullptr;
-    std::uint8_t portNumber_ = 255;  // the chosen port; 255 = none
+    ReceiveListView* receiveList_ = nullptr;
+    ReceiveDataModel* receiveData_ = nullptr;
 
     QString projectFolder_;
     std::vector<std::uint8_t> savedImage_;

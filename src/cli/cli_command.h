@@ -31,5 +31,6 @@ int runNew(const Args& args);
 int runHeaders(const Args& args);
 int runKeyfile(const Args& args);
 int runIrfile(const Args& args);
+int runMonitor(const Args& args);
 
 }  // namespace lumadex::cli

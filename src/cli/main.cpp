@@ -17,6 +17,10 @@ constexpr std::array kCommands = {
             "      project's display driver selects",
             runKeyfile},
     Command{"irfile", "PROJECT.vfd -o FILE", "write the IR key table file", runIrfile},
+    Command{"monitor", "[DEVICE|-]",
+            "list the board's bytes and reports from a serial device (until interrupted) or "
+            "from standard input",
+            runMonitor},
 };
 
 void printHelp(std::ostream& out) {

@@ -1,33 +1,102 @@
 #include "serial_link.h"
 
+#include <QDeadlineTimer>
 #include <QSerialPort>
 #include <thread>
 
-SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
-    connect(port_, &QSerialPort::readyRead, this, [this] { emit bytesReceived(port_->readAll()); });
-}
+#include "link_error.h"
 
-SerialLink::~SerialLink() { CloseLink(); }
+SerialLink::SerialLink(QObject* parent) : QObject(parent) {}
+
+namespace {
+
+// How long a close waits for bytes still queued to leave, at most; enough for
+// a few thousand bytes at the link's speed.
+constexpr int kDrainMs = 1000;
+
+}  // namespace
+
+SerialLink::~SerialLink() {
+    releasePort(true);
+}
 
 bool SerialLink::OpenLink(const QString& portName) {
     CloseLink();
     portName_ = portName;
-    port_->setPortName(portName);
-    if (!port_->open(QIODevice::ReadWrite)) return false;
-    port_->setBaudRate(QSerialPort::Baud115200);
-    port_->setDataBits(QSerialPort::Data8);
-    port_->setParity(QSerialPort::NoParity);
-    port_->setStopBits(QSerialPort::OneStop);
-    port_->setFlowControl(QSerialPort::NoFlowControl);
-    port_->setDataTerminalReady(true);
-    port_->setRequestToSend(true);
+    lastError_ = 0;
+    lastErrorDetail_.clear();
+
+    auto* port = new QSerialPort(this);
+    port->setPortName(portName);
+    // Settings given before open() are applied by open() itself, so the line
+    // never runs at another speed; a device that refuses them fails the open.
+    port->setBaudRate(QSerialPort::Baud115200);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port->open(QIODevice::ReadWrite)) {
+        lastError_ = port->error() == QSerialPort::UnsupportedOperationError
+                         ? lumadex::kLinkErrorSettings
+                         : lumadex::kLinkErrorOpen;
+        lastErrorDetail_ = port->errorString();
+        delete port;
+        return false;
+    }
+    // A pseudo-terminal has no modem lines and refuses both; the link works
+    // without them.
+    port->setDataTerminalReady(true);
+    port->setRequestToSend(true);
+    port->clearError();
+
+    connect(port, &QSerialPort::readyRead, this, [this, port] {
+        if (port == port_) emit bytesReceived(port->readAll());
+    });
+    connect(port, &QSerialPort::errorOccurred, this,
+            [this, port](QSerialPort::SerialPortError e) { portError(port, e); });
+    port_ = port;
     return true;
 }
 
+void SerialLink::portError(QSerialPort* port, int error) {
+    if (port != port_) return;
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
+    // The port keeps reporting the error for as long as it stays open, many
+    // times a second. Stop listening now and close it once control is back in
+    // the event loop, outside the port's own notification.
+    disconnect(port, nullptr, this, nullptr);
+    const QString reason = port->errorString();
+    QMetaObject::invokeMethod(
+        this, [this, guard = QPointer<QSerialPort>(port), reason] { dropLostPort(guard, reason); },
+        Qt::QueuedConnection);
+}
+
+void SerialLink::dropLostPort(QPointer<QSerialPort> port, const QString& reason) {
+    // The user may have closed or changed the port in the meantime.
+    if (!port || port != port_) return;
+    releasePort(false);  // the device is gone: nothing queued can leave
+    lastErrorDetail_ = reason;
+    emit linkLost(portName_, reason);
+}
+
+void SerialLink::releasePort(bool drain) {
+    if (!port_) return;
+    QSerialPort* port = port_;
+    port_ = nullptr;
+    disconnect(port, nullptr, this, nullptr);
+    // Commands sent just before the close (the reset sequence of the port
+    // list, say) still reach the board.
+    const QDeadlineTimer deadline(kDrainMs);
+    while (drain && port->bytesToWrite() > 0 && !deadline.hasExpired())
+        if (!port->waitForBytesWritten(int(deadline.remainingTime()))) break;
+    port->close();
+    port->deleteLater();
+}
+
 bool SerialLink::CloseLink() {
-    if (!port_->isOpen()) return false;
-    port_->close();
-    return true;
+    const bool wasOpen = isOpen();
+    releasePort(true);
+    return wasOpen;
 }
 
 bool SerialLink::ReopenLink() {
@@ -36,15 +105,23 @@ bool SerialLink::ReopenLink() {
     return true;
 }
 
-bool SerialLink::isOpen() const { return port_->isOpen(); }
+bool SerialLink::isOpen() const {
+    return port_ && port_->isOpen();
+}
 
 void SerialLink::WriteByte(std::uint8_t b) {
-    if (!port_->isOpen()) return;
+    if (!isOpen()) return;
     const char c = static_cast<char>(b);
     port_->write(&c, 1);
+    // Hand the byte to the driver now, as far as it takes it without
+    // waiting, so bytes leave in call order even while a handler keeps the
+    // window thread busy.
+    port_->flush();
 }
 
 void SerialLink::Pause(std::chrono::microseconds duration) {
-    if (port_->isOpen()) port_->flush();
+    // What the driver could not take yet goes first, so the pause falls
+    // between the bytes on the line and not only between the calls.
+    if (isOpen()) port_->flush();
     std::this_thread::sleep_for(duration);
 }

@@ -1,11 +1,13 @@
 // The one RS232 connection to the player board. It is the Board the editors
 // write to: bytes written while no port is open are lost without a message.
 // Received bytes are handed on, in arrival order, on the thread that owns the
-// link (the window thread).
+// link (the window thread). Failures come back as error codes and signals;
+// showing them is the caller's business.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -20,22 +22,45 @@ public:
     explicit SerialLink(QObject* parent = nullptr);
     ~SerialLink() override;
 
-    // Opens a port by name (COM3, ttyUSB0) or device path (/dev/pts/4).
+    // Opens a port by name (COM3, ttyUSB0) or device path (/dev/ttyUSB0,
+    // /dev/pts/4) at 115200 baud, 8 data bits, no parity, one stop bit, no
+    // flow control, then raises DTR and RTS where the device has them. Closes
+    // the port that was open first. On failure the link is closed and
+    // lastError() holds the code (lumadex::kLinkErrorOpen or kLinkErrorSettings).
     virtual bool OpenLink(const QString& portName);
     // True when an open port was closed.
     virtual bool CloseLink();
-    // Opens the last chosen port again and sends the link reset sequence.
+    // Opens the last chosen port again and sends the link reset sequence;
+    // false (with lastError()) when the port cannot be opened.
     virtual bool ReopenLink();
+
     bool isOpen() const;
+    // The port last given to OpenLink, open or not.
     QString portName() const { return portName_; }
+    int lastError() const { return lastError_; }
+    // The system's words for the last failure, for a closer look.
+    QString lastErrorDetail() const { return lastErrorDetail_; }
 
     void WriteByte(std::uint8_t b) override;
     void Pause(std::chrono::microseconds duration) override;
 
 signals:
+    // Bytes as they arrived, oldest first; one signal per chunk the port read.
     void bytesReceived(const QByteArray& bytes);
+    // The open port stopped working (device removed, far end gone) and the
+    // link closed itself. Sent once per loss.
+    void linkLost(const QString& portName, const QString& reason);
 
 private:
+    void portError(QSerialPort* port, int error);
+    void dropLostPort(QPointer<QSerialPort> port, const QString& reason);
+    void releasePort(bool drain);
+
+    // Each open gets a port object of its own, and a closed port is
+    // disconnected before it goes, so no reader of an earlier open can hand on
+    // bytes after the port list closed and reopened the link in one step.
     QSerialPort* port_ = nullptr;
     QString portName_;
+    int lastError_ = 0;
+    QString lastErrorDetail_;
 };

@@ -1,6 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -87,7 +87,7 @@ void MainFormTest::layoutAndCaptions() {
     QVERIFY(portBox);
     QCOMPARE(portBox->currentText(), QStringLiteral("Not Connect "));
     QCOMPARE(portBox->geometry(), QRect(112, 24, 145, 21));
-    auto* list = main->findChild<QListView*>("ListBox1");
+    auto* list = main->findChild<QAbstractItemView*>("ListBox1");
     QVERIFY(list);
     QCOMPARE(list->geometry(), QRect(296, 104, 57, 185));
     QVERIFY(main->findChild<QLabel*>("Image1"));

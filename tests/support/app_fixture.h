@@ -9,10 +9,16 @@
 #include "recording_board.h"
 #include "scripted_dialogs.h"
 
+class SerialLink;
+
 struct AppFixture {
-    explicit AppFixture(bool ntPlatform = false) {
+    // With a link, the windows are wired to it as in the program; board
+    // commands still go to the recorder unless `commands` says where.
+    explicit AppFixture(bool ntPlatform = false, SerialLink* link = nullptr,
+                        lumadex::Board* commands = nullptr) {
         context.dialogs = &dialogs;
-        context.board = &board;
+        context.board = commands ? commands : &board;
+        context.link = link;
         context.ntPlatform = ntPlatform;
         windows = std::make_unique<AppWindows>(context);
     }

@@ -1,0 +1,77 @@
+// The receive frame over arbitrary byte streams from the board, with resets
+// from the window side in between. Beside the sanitizers' checks it compares
+// every byte's outcome with a plain model of the protocol that keeps every
+// byte it is given, so that the frame's bounded storage never changes what
+// is recognised.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "hex_byte.h"
+#include "receive_event_lines.h"
+#include "receive_frame.h"
+
+namespace {
+
+struct Model {
+    std::vector<std::uint8_t> stored = std::vector<std::uint8_t>(6, 0);
+    long long count = 0;
+
+    lumadex::ReceiveEvents receive(std::uint8_t b) {
+        if (count < 6) stored[static_cast<std::size_t>(count)] = b;
+        ++count;
+        lumadex::ReceiveEvents e;
+        const std::uint8_t p0 = stored[0], p1 = stored[1];
+        if (p0 == p1 && (p0 == 0x21 || p0 == 0x22 || p0 == 0x23 || p0 == 0x26)) {
+            count = 0;
+            e.acknowledged = true;
+        }
+        if (count == 6) {
+            const std::uint8_t p2 = stored[2], p3 = stored[3], v = stored[4];
+            if (p2 == 0x0F && p3 == 0x0F) e.panelKey = v;
+            if (p2 == 0xF1 || p3 == 0xF1) e.irCustomCode = v;
+            if (p2 == 0xF2 || p3 == 0xF2) e.irSubCustomCode = v;
+            if (p2 == 0xF3 || p3 == 0xF3) e.irKeyValue = v;
+            if (e.anyReport()) count = 0;
+        }
+        return e;
+    }
+};
+
+bool same(const lumadex::ReceiveEvents& a, const lumadex::ReceiveEvents& b) {
+    return a.acknowledged == b.acknowledged && a.panelKey == b.panelKey &&
+           a.irCustomCode == b.irCustomCode && a.irSubCustomCode == b.irSubCustomCode &&
+           a.irKeyValue == b.irKeyValue;
+}
+
+}  // namespace
+
+// The first byte sets how often the window side resets the frame (0: never);
+// the rest is the stream from the board.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const unsigned resetEvery = data[0];
+    lumadex::ReceiveFrame frame;
+    Model model;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (resetEvery != 0 && i % resetEvery == 0) {
+            frame.ResetReceiveFrame();
+            model.count = 0;
+        }
+        const lumadex::ReceiveEvents got = frame.OnByteReceived(data[i]);
+        const lumadex::ReceiveEvents want = model.receive(data[i]);
+        if (!same(got, want) || frame.count() != model.count) std::abort();
+        if (frame.stuck() != (model.count >= 6)) std::abort();
+        for (std::size_t p = 0; p < 6; ++p)
+            if (frame.bytes()[p] != model.stored[p]) std::abort();
+        // Every event prints as one line, reports with their value.
+        const auto lines = lumadex::receiveEventLines(got);
+        const std::size_t expected = (got.acknowledged ? 1 : 0) + (got.panelKey ? 1 : 0) +
+                                     (got.irCustomCode ? 1 : 0) + (got.irSubCustomCode ? 1 : 0) +
+                                     (got.irKeyValue ? 1 : 0);
+        if (lines.size() != expected) std::abort();
+        if (lumadex::hexByte(data[i]).size() != 4) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,160 @@
+#include "serial_link.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "link_error.h"
+#include "pty_board.h"
+
+namespace {
+
+// Everything the link hands on, joined in the order it came.
+struct Collected {
+    explicit Collected(SerialLink& link) {
+        QObject::connect(&link, &SerialLink::bytesReceived,
+                         [this](const QByteArray& b) { bytes += b; });
+    }
+    QByteArray bytes;
+};
+
+QByteArray pattern(int size, int seed) {
+    QByteArray out(size, '\0');
+    for (int i = 0; i < size; ++i) out[i] = char((i * 7 + seed) & 0xFF);
+    return out;
+}
+
+}  // namespace
+
+class SerialLinkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bytesTravelBothWaysInOrder();
+    void portThatCannotBeOpenedLeavesTheLinkClosed();
+    void reopeningInOneStepLeavesOneReader();
+    void farEndClosingClosesTheLinkOnce();
+    void reopenSendsTheResetSequence();
+};
+
+void SerialLinkTest::bytesTravelBothWaysInOrder() {
+    PtyBoard board;
+    SerialLink link;
+    Collected in(link);
+    // A pseudo-terminal refuses DTR and RTS; the link opens all the same.
+    QVERIFY2(link.OpenLink(board.path()), qPrintable(link.lastErrorDetail()));
+    QVERIFY(link.isOpen());
+    QCOMPARE(link.portName(), board.path());
+
+    QByteArray sent;
+    for (int i = 0; i < 256; ++i) {
+        link.WriteByte(std::uint8_t(i));
+        sent.append(char(i));
+    }
+    QCOMPARE(board.takeUntilMarker(link), sent);
+
+    // Bytes queued just before a close still leave.
+    const QByteArray burst = pattern(3000, 5);
+    for (const char c : burst) link.WriteByte(std::uint8_t(c));
+    QVERIFY(link.CloseLink());
+    QVERIFY(link.OpenLink(board.path()));
+    QCOMPARE(board.takeUntilMarker(link), burst);
+
+    const QByteArray reply = pattern(20000, 3);
+    board.send(reply);
+    QTRY_COMPARE_WITH_TIMEOUT(in.bytes.size(), reply.size(), 10000);
+    QCOMPARE(in.bytes, reply);
+}
+
+void SerialLinkTest::portThatCannotBeOpenedLeavesTheLinkClosed() {
+    SerialLink link;
+    QSignalSpy lost(&link, &SerialLink::linkLost);
+    for (const QString& name :
+         {QStringLiteral("/dev/lumadex-no-such-port"), QString(), QStringLiteral("Not Connect ")}) {
+        QVERIFY(!link.OpenLink(name));
+        QCOMPARE(link.lastError(), lumadex::kLinkErrorOpen);
+        QVERIFY(!link.isOpen());
+        link.WriteByte(0x50);  // lost without a word
+        QVERIFY(!link.CloseLink());
+    }
+    QCOMPARE(lost.count(), 0);
+
+    // A device that is no serial line takes no line settings.
+    QVERIFY(!link.OpenLink(QStringLiteral("/dev/null")));
+    QCOMPARE(link.lastError(), lumadex::kLinkErrorSettings);
+    QVERIFY(!link.isOpen());
+
+    // A failed open also closes the port that was open before it.
+    PtyBoard board;
+    QVERIFY(link.OpenLink(board.path()));
+    QVERIFY(!link.OpenLink(QStringLiteral("/dev/lumadex-no-such-port")));
+    QVERIFY(!link.isOpen());
+}
+
+void SerialLinkTest::reopeningInOneStepLeavesOneReader() {
+    PtyBoard first, second;
+    SerialLink link;
+    Collected in(link);
+    QVERIFY(link.OpenLink(first.path()));
+    QVERIFY(link.OpenLink(first.path()));   // closes and reopens at once
+    QVERIFY(link.OpenLink(second.path()));  // and to another port and back
+    QVERIFY(link.OpenLink(first.path()));
+
+    const QByteArray reply = pattern(5000, 11);
+    first.send(reply);
+    QTRY_COMPARE_WITH_TIMEOUT(in.bytes.size(), reply.size(), 10000);
+    // Let any second reader that might still exist show itself.
+    first.send(QByteArray("\xEE", 1));
+    QTRY_COMPARE_WITH_TIMEOUT(in.bytes.size(), reply.size() + 1, 10000);
+    QCOMPARE(in.bytes, reply + QByteArray("\xEE", 1));
+
+    // The port left behind hands on nothing.
+    second.send(QByteArray("\x01\x02\x03", 3));
+    link.WriteByte(0x7A);
+    QCOMPARE(first.takeUntilMarker(link), QByteArray("\x7A", 1));
+    QCOMPARE(in.bytes.size(), reply.size() + 1);
+}
+
+void SerialLinkTest::farEndClosingClosesTheLinkOnce() {
+    auto board = std::make_unique<PtyBoard>();
+    SerialLink link;
+    Collected in(link);
+    QSignalSpy lost(&link, &SerialLink::linkLost);
+    QVERIFY(link.OpenLink(board->path()));
+    board->send(QByteArray("\x21\x21", 2));
+    QTRY_COMPARE_WITH_TIMEOUT(in.bytes, QByteArray("\x21\x21", 2), 10000);
+
+    const QString path = board->path();
+    board->hangUp();
+    QVERIFY(lost.wait(10000));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(lost.first().at(0).toString(), path);
+    // However long the program goes on, the loss is reported once and the
+    // closed port raises no further errors.
+    QVERIFY(!lost.wait(500));
+    QCOMPARE(lost.count(), 1);
+    link.WriteByte(0x50);  // lost without a word
+    QVERIFY(!link.CloseLink());
+
+    // The link can be opened again on a live port.
+    board = std::make_unique<PtyBoard>();
+    QVERIFY(link.OpenLink(board->path()));
+    link.WriteByte(0x26);
+    QCOMPARE(board->takeUntilMarker(link), QByteArray("\x26", 1));
+}
+
+void SerialLinkTest::reopenSendsTheResetSequence() {
+    SerialLink link;
+    // Nothing was ever opened: the reopen fails like an open.
+    QVERIFY(!link.ReopenLink());
+    QCOMPARE(link.lastError(), lumadex::kLinkErrorOpen);
+
+    PtyBoard board;
+    QVERIFY(link.OpenLink(board.path()));
+    QVERIFY(link.CloseLink());
+    QVERIFY(!link.isOpen());
+    QVERIFY(link.ReopenLink());
+    QVERIFY(link.isOpen());
+    QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+}
+
+QTEST_GUILESS_MAIN(SerialLinkTest)
+#include "serial_link_test.moc"
