@@ -66,8 +66,10 @@ QApplication& application() {
     static char name[] = "receive_path_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit Qt's own globals may already be gone, and
+    // tearing the application down then crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Everything a chunk does on the window thread, the list on screen and
