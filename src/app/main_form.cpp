@@ -18,6 +18,7 @@
 #include "dialogs.h"
 #include "header_files.h"
 #include "ir_key_form.h"
+#include "port_combo_box.h"
 #include "project_file.h"
 #include "receive_data_model.h"
 #include "receive_list_view.h"
@@ -75,7 +76,11 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::buildControls() {
     setFixedSize(372, 390);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // The layout was drawn for 8 point type; the desktop's own family is kept
+    // (asking for a family the machine lacks costs a font search at start-up).
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -85,7 +90,7 @@ void TMainForm::buildControls() {
     label3->setObjectName(QStringLiteral("Label3"));
     label3->move(136, 8);
 
-    portBox_ = new QComboBox(this);
+    portBox_ = new PortComboBox(this);
     portBox_->setObjectName(QStringLiteral("PortBox"));
     portBox_->setEditable(true);
     // The user may type a device path and confirm it with Enter. The combo
@@ -95,7 +100,8 @@ void TMainForm::buildControls() {
     portBox_->setCompleter(nullptr);
     portBox_->lineEdit()->installEventFilter(this);
     portBox_->setGeometry(112, 24, 145, 21);
-    fillPortBox();
+    portBox_->setEditText(QStringLiteral("Not Connect "));
+    connect(portBox_, &PortComboBox::popupAboutToShow, this, &TMainForm::fillPortBox);
     connect(portBox_, &QComboBox::activated, this, &TMainForm::PortBoxChange);
 
     struct ButtonSpec {
@@ -139,15 +145,23 @@ void TMainForm::buildControls() {
 }
 
 void TMainForm::fillPortBox() {
+    QStringList ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
 #ifdef Q_OS_WIN
-        portBox_->addItem(info.portName());  // COM1; the system location is \\.\COM1
+        ports << info.portName();  // COM1; the system location is \\.\COM1
 #else
-        portBox_->addItem(info.systemLocation());  // /dev/ttyUSB0
+        ports << info.systemLocation();  // /dev/ttyUSB0
 #endif
     }
-    portBox_->setCurrentIndex(-1);
-    portBox_->setEditText(QStringLiteral("Not Connect "));
+    // A typed path that is open stays on offer.
+    if (context_.link && context_.link->isOpen() && !ports.contains(context_.link->portName()))
+        ports << context_.link->portName();
+    const QString shown = portBox_->currentText();
+    const QSignalBlocker quiet(portBox_);
+    portBox_->clear();
+    portBox_->addItems(ports);
+    portBox_->setCurrentIndex(portBox_->findText(shown));
+    if (portBox_->currentIndex() < 0) portBox_->setEditText(shown);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct AppContext;
-class QComboBox;
+class PortComboBox;
 class QLabel;
 class QPushButton;
 class ReceiveDataModel;
@@ -58,6 +58,7 @@ private:
     // Runs the save dialog and writes the file; a failure has been reported.
     SaveOutcome saveProject();
     void rememberSaved(const QString& path);
+    // Lists the machine's serial ports; runs each time the port list opens.
     void fillPortBox();
     // Reopens the link after the project file dialogs; failures are shown.
     void reopenLink();
@@ -67,7 +68,7 @@ private:
     TVFDKeyForm* vfdKeyForm_ = nullptr;
     TIRKeyForm* irKeyForm_ = nullptr;
 
-    QComboBox* portBox_ = nullptr;
+    PortComboBox* portBox_ = nullptr;
     ReceiveListView* receiveList_ = nullptr;
     ReceiveDataModel* receiveData_ = nullptr;
 

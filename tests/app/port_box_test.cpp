@@ -60,9 +60,14 @@ private slots:
 
 void PortBoxTest::listsTheMachinesPortsAndStartsNotConnected() {
     AppFixture app;
+    app.windows->mainForm->show();
     QComboBox* box = portBox(app);
     QCOMPARE(box->currentText(), QStringLiteral("Not Connect "));
     QCOMPARE(box->currentIndex(), -1);
+    // The ports are asked for when the list opens.
+    box->showPopup();
+    box->hidePopup();
+    QCOMPARE(box->currentText(), QStringLiteral("Not Connect "));
     QStringList expected;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         expected << info.systemLocation();
@@ -129,9 +134,12 @@ void PortBoxTest::pickingTheOpenPortAgainSendsNothing() {
     QVERIFY(link.isOpen());
     // Again by typing, and again by picking the entry the path became.
     typePort(app, board.path());
+    portBox(app)->showPopup();  // the list is asked for again; the open path stays on it
+    portBox(app)->hidePopup();
     const int entry = portBox(app)->findText(board.path());
     QVERIFY(entry >= 0);
     QCOMPARE(portBox(app)->count(), QSerialPortInfo::availablePorts().size() + 1);
+    QCOMPARE(portBox(app)->currentText(), board.path());
     emit portBox(app)->activated(entry);
     QVERIFY(link.isOpen());
     QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
