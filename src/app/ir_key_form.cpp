@@ -25,14 +25,14 @@ void TIRKeyForm::buildControls() {
         {"Key Value", "InKeyDataLabel", "InKeyDataEdit", &inKeyDataEdit_},
     };
     int left = 16;
-    for (const auto& spec : boxes) {
-        auto* label = new QLabel(QString::fromLatin1(spec.label), this);
-        label->setObjectName(QString::fromLatin1(spec.labelName));
+    for (const auto& entry : boxes) {
+        auto* label = new QLabel(QString::fromLatin1(entry.label), this);
+        label->setObjectName(QString::fromLatin1(entry.labelName));
         label->move(left, 16);
         auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(spec.boxName));
+        box->setObjectName(QString::fromLatin1(entry.boxName));
         box->setGeometry(left, 36, 97, 21);
-        *spec.box = box;
+        *entry.box = box;
         left += 112;
     }
 }
