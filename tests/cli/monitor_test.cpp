@@ -13,43 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "cli_runner.h"
+
 namespace {
 
 // Generous: a limit for a stuck process, never a speed target.
 constexpr auto kPatience = std::chrono::seconds(20);
 
-struct Child {
-    pid_t pid = -1;
-    int in = -1;   // the child's standard input
-    int out = -1;  // its standard output
-    int err = -1;  // its standard error
-};
+using Child = lumadex::test::CliProcess;
 
-Child spawn(const std::vector<std::string>& args) {
-    int in[2], out[2], err[2];
-    // Close-on-exec, so no child holds another's pipe (or the board's side of
-    // a pseudo-terminal) open.
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
-        std::abort();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        std::vector<char*> argv;
-        std::string cli = LUMADEX_CLI;
-        argv.push_back(cli.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-    return {pid, in[1], out[0], err[0]};
-}
+Child spawn(const std::vector<std::string>& args) { return lumadex::test::spawnCli(args); }
 
 // Reads from fd until `done` holds for what was read, the stream ends or
 // patience runs out.

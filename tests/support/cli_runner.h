@@ -1,34 +1,38 @@
-// Runs the built lumadex-cli with arguments and captures what it prints.
+// Runs the built lumadex-cli as a real process.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace lumadex::test {
 
-struct CliResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
+// A running lumadex-cli and the pipes to its three standard streams.
+struct CliProcess {
+    pid_t pid = -1;
+    int in = -1;   // the child's standard input
+    int out = -1;  // its standard output
+    int err = -1;  // its standard error
 };
 
-// stdinText is fed to the command's standard input; workingDir, when given, is
-// the folder the command runs in.
-inline CliResult runCli(const std::vector<std::string>& args, const std::string& stdinText = {},
-                        const std::string& workingDir = {}) {
+// Starts lumadex-cli with the arguments, in workingDir when one is given.
+inline CliProcess spawnCli(const std::vector<std::string>& args, const std::string& workingDir = {}) {
     int in[2], out[2], err[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return {};
+    // Close-on-exec, so no child holds another's pipe (or a test's side of a
+    // pseudo-terminal) open.
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
+        ::pipe2(err, O_CLOEXEC) != 0)
+        std::abort();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
-        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
+        ::dup2(in[0], STDIN_FILENO);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
         if (!workingDir.empty() && ::chdir(workingDir.c_str()) != 0) ::_exit(126);
         std::vector<char*> argv;
         std::string program = LUMADEX_CLI;
@@ -42,9 +46,24 @@ inline CliResult runCli(const std::vector<std::string>& args, const std::string&
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
+    return {pid, in[1], out[0], err[0]};
+}
+
+struct CliResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs lumadex-cli to its end: stdinText is fed to its standard input,
+// workingDir, when given, is the folder it runs in.
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& stdinText = {},
+                        const std::string& workingDir = {}) {
+    const CliProcess p = spawnCli(args, workingDir);
     // Small inputs only: written before reading, which is fine under the pipe buffer.
-    if (!stdinText.empty() && ::write(in[1], stdinText.data(), stdinText.size()) < 0) {}
-    ::close(in[1]);
+    if (!stdinText.empty() && ::write(p.in, stdinText.data(), stdinText.size()) < 0) {
+    }
+    ::close(p.in);
     CliResult r;
     auto drain = [](int fd, std::string& to) {
         std::array<char, 4096> buf{};
@@ -52,10 +71,10 @@ inline CliResult runCli(const std::vector<std::string>& args, const std::string&
             to.append(buf.data(), static_cast<std::size_t>(n));
         ::close(fd);
     };
-    drain(out[0], r.out);
-    drain(err[0], r.err);
+    drain(p.out, r.out);
+    drain(p.err, r.err);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(p.pid, &status, 0);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
