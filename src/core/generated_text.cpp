@@ -29,9 +29,4 @@ std::string GeneratedText::bytes() const {
     return out;
 }
 
-std::string hexByteUpper(std::uint8_t value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {'0', 'x', kDigits[value >> 4], kDigits[value & 0xF]};
-}
-
 }  // namespace lumadex

@@ -36,8 +36,4 @@ private:
     std::string text_;
 };
 
-// "0x" and two upper-case hexadecimal digits ("0x%02X"), as the key files label
-// slots and name unknown key codes.
-std::string hexByteUpper(std::uint8_t value);
-
 }  // namespace lumadex

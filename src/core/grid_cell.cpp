@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdio>
 
+#include "hex_byte.h"
+
 namespace lumadex {
 
 std::optional<int> GridCell::maskColumn(std::uint8_t mask) {
@@ -41,9 +43,7 @@ std::string GridCell::labelCaption(int address) {
 }
 
 std::string GridCell::ramBitText(RamPair bit) {
-    char text[12];
-    std::snprintf(text, sizeof text, "0x%02X,0x%02X", bit.ramAddress, bit.bitMask);
-    return text;
+    return hexByte(bit.ramAddress) + "," + hexByte(bit.bitMask);
 }
 
 }  // namespace lumadex

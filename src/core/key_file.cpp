@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "generated_text.h"
+#include "hex_byte.h"
 #include "key_names.h"
 #include "text_file.h"
 
@@ -11,7 +12,7 @@ namespace lumadex {
 namespace {
 
 void slotLine(GeneratedText& out, const IrKeyNameTable& names, int label, std::uint8_t code) {
-    out << "  /*" << hexByteUpper(static_cast<std::uint8_t>(label)) << " */  "
+    out << "  /*" << hexByte(static_cast<std::uint8_t>(label)) << " */  "
         << keyNameOf(names, code) << ",\n";
 }
 

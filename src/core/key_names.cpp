@@ -1,6 +1,6 @@
 #include "key_names.h"
 
-#include "generated_text.h"
+#include "hex_byte.h"
 
 namespace lumadex {
 
@@ -9,7 +9,7 @@ std::string keyNameOf(const IrKeyNameTable& names, std::uint8_t code) {
         if (entry.keyType == 0) break;
         if (entry.keyCode == code) return entry.nameText();
     }
-    return hexByteUpper(code);
+    return hexByte(code);
 }
 
 }  // namespace lumadex

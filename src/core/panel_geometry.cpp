@@ -1,8 +1,8 @@
 #include "panel_geometry.h"
 
-#include <cstdio>
 
 #include "driver_mode_table.h"
+#include "hex_byte.h"
 
 namespace lumadex {
 
@@ -74,9 +74,7 @@ std::vector<std::string> PanelGeometry::modeItems(int driverIc) {
 }
 
 std::string PanelGeometry::modeText(std::uint8_t modeSet) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", modeSet);
-    return text;
+    return hexByte(modeSet);
 }
 
 }  // namespace lumadex

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generated_text.h"
+#include "hex_byte.h"
 #include "key_names.h"
 #include "temp_dir.h"
 
@@ -49,7 +49,7 @@ TEST(VfdKeyFile, F16311WithNothingAssigned) {
         "#define VFD_KEY_TBL_SIZE   192\r\n"
         "code const BYTE _pbVFDKeyTbl[VFD_KEY_TBL_SIZE]= {";
     for (int slot = 0; slot < 48; ++slot)
-        expected += "  /*" + hexByteUpper(static_cast<std::uint8_t>(slot)) + " */  IR_NONE,\r\n";
+        expected += "  /*" + hexByte(static_cast<std::uint8_t>(slot)) + " */  IR_NONE,\r\n";
     expected += "};";
     EXPECT_EQ(vfdKeyFileText(p, kKeyIcF16311), expected);
     EXPECT_NE(expected.find("{  /*0x00 */  IR_NONE,\r\n  /*0x01 */"), std::string::npos);
