@@ -10,6 +10,7 @@
 
 #include "app_context.h"
 #include "click_list_box.h"
+#include "edit_text_colour.h"
 #include "grid_cell.h"
 #include "panel_geometry.h"
 #include "ram_bit_grid.h"
@@ -18,12 +19,6 @@ namespace {
 
 QString latin1(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-void setTextColour(QLineEdit* edit, const QColor& colour) {
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Text, colour);
-    edit->setPalette(pal);
 }
 
 }  // namespace
@@ -233,7 +228,7 @@ void TVFDForm::cellChanged(int cell, bool on, lumadex::RamPair currentRamBit) {
     const QString text = latin1(lumadex::GridCell::ramBitText(currentRamBit));
     for (QLineEdit* edit : ramBitEdits_) {
         edit->setText(text);
-        setTextColour(edit, Qt::red);
+        setEditTextColour(edit, Qt::red);
     }
 }
 
