@@ -1,8 +1,8 @@
 // Saving and loading the largest project image (both optional blocks).
 #include <benchmark/benchmark.h>
 
-#include "project.h"
-#include "project_file.h"
+#include "core/model/project.h"
+#include "core/model/project_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "receive_frame.h"
+#include "core/board/receive_frame.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QByteArray>
 #include <memory>
 
-#include "app_context.h"
-#include "app_windows.h"
-#include "dialogs.h"
-#include "receive_data_model.h"
-#include "receive_frame.h"
+#include "app/main/app_context.h"
+#include "app/main/app_windows.h"
+#include "app/main/dialogs.h"
+#include "app/main/receive_data_model.h"
+#include "core/board/receive_frame.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "project.h"
-#include "project_file.h"
+#include "core/model/project.h"
+#include "core/model/project_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lumadex;

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "hex_byte.h"
-#include "receive_event_lines.h"
-#include "receive_frame.h"
+#include "core/board/hex_byte.h"
+#include "core/board/receive_event_lines.h"
+#include "core/board/receive_frame.h"
 
 namespace {
 

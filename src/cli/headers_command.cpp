@@ -1,10 +1,10 @@
 #include <filesystem>
 
-#include "cli_command.h"
-#include "header_files.h"
-#include "option_parser.h"
-#include "project.h"
-#include "project_file.h"
+#include "cli/cli_command.h"
+#include "core/firmware/header_files.h"
+#include "cli/option_parser.h"
+#include "core/model/project.h"
+#include "core/model/project_file.h"
 
 namespace lumadex::cli {
 

@@ -1,8 +1,8 @@
-#include "cli_command.h"
-#include "key_file.h"
-#include "option_parser.h"
-#include "project.h"
-#include "project_file.h"
+#include "cli/cli_command.h"
+#include "core/firmware/key_file.h"
+#include "cli/option_parser.h"
+#include "core/model/project.h"
+#include "core/model/project_file.h"
 
 namespace lumadex::cli {
 

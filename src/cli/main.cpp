@@ -1,7 +1,7 @@
 #include <array>
 #include <iostream>
 
-#include "cli_command.h"
+#include "cli/cli_command.h"
 
 namespace lumadex::cli {
 namespace {

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "cli_command.h"
-#include "hex_byte.h"
-#include "receive_event_lines.h"
-#include "receive_frame.h"
-#include "serial_device.h"
+#include "cli/cli_command.h"
+#include "core/board/hex_byte.h"
+#include "core/board/receive_event_lines.h"
+#include "core/board/receive_frame.h"
+#include "cli/serial_device.h"
 
 namespace lumadex::cli {
 namespace {

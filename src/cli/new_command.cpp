@@ -1,6 +1,6 @@
-#include "cli_command.h"
-#include "project.h"
-#include "project_file.h"
+#include "cli/cli_command.h"
+#include "core/model/project.h"
+#include "core/model/project_file.h"
 
 namespace lumadex::cli {
 

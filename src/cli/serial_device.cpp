@@ -1,4 +1,4 @@
-#include "serial_device.h"
+#include "cli/serial_device.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>

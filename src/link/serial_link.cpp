@@ -1,10 +1,10 @@
-#include "serial_link.h"
+#include "link/serial_link.h"
 
 #include <QDeadlineTimer>
 #include <QSerialPort>
 #include <thread>
 
-#include "link_error.h"
+#include "core/board/link_error.h"
 
 SerialLink::SerialLink(QObject* parent) : QObject(parent) {}
 

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "board.h"
+#include "core/board/board.h"
 
 class QSerialPort;
 

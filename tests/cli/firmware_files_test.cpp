@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
-#include "header_generator.h"
-#include "key_file.h"
-#include "project_file.h"
-#include "temp_dir.h"
+#include "support/cli_runner.h"
+#include "core/firmware/header_generator.h"
+#include "core/firmware/key_file.h"
+#include "core/model/project_file.h"
+#include "support/temp_dir.h"
 
 namespace lumadex {
 namespace {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "cli_runner.h"
-#include "project.h"
-#include "project_file.h"
-#include "temp_dir.h"
+#include "support/cli_runner.h"
+#include "core/model/project.h"
+#include "core/model/project_file.h"
+#include "support/temp_dir.h"
 
 namespace lumadex {
 namespace {

@@ -1,10 +1,10 @@
-#include "serial_link.h"
+#include "link/serial_link.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "link_error.h"
-#include "pty_board.h"
+#include "core/board/link_error.h"
+#include "support/pty_board.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app_context.h"
-#include "app_windows.h"
-#include "recording_board.h"
-#include "scripted_dialogs.h"
+#include "app/main/app_context.h"
+#include "app/main/app_windows.h"
+#include "support/recording_board.h"
+#include "support/scripted_dialogs.h"
 
 class SerialLink;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "project.h"
+#include "core/model/project.h"
 
 namespace lumadex::test {
 

@@ -17,7 +17,7 @@
 #include <QTest>
 #include <cerrno>
 
-#include "board.h"
+#include "core/board/board.h"
 
 class PtyBoard : public QObject {
 public:

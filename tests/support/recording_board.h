@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "board.h"
+#include "core/board/board.h"
 
 namespace lumadex::test {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "panel_grid_listener.h"
-#include "recording_board.h"
+#include "core/panel/panel_grid_listener.h"
+#include "support/recording_board.h"
 
 namespace lumadex::test {
 

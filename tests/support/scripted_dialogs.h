@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "dialogs.h"
+#include "app/main/dialogs.h"
 
 class ScriptedDialogs : public Dialogs {
 public:

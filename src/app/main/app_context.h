@@ -1,0 +1,27 @@
+// What the four windows share: the one design in memory, the board the
+// editors write to, the serial link, the dialogs, and the program-wide flags.
+#pragma once
+
+#include "core/board/board.h"
+#include "core/model/project.h"
+#include "core/board/receive_frame.h"
+
+class Dialogs;
+class SerialLink;
+
+struct AppContext {
+    lumadex::Project project;
+    Dialogs* dialogs = nullptr;
+    // Where board commands go: the serial link, or a recorder in tests.
+    lumadex::Board* board = nullptr;
+    // The port; null in tests that need none.
+    SerialLink* link = nullptr;
+    // The board's replies collected byte by byte; reset by "Reset RS232",
+    // "Turn All On", "Turn All Off" and "Connect Key".
+    lumadex::ReceiveFrame receiveFrame;
+    // Set once at start-up: the link is closed around the project file dialogs.
+    bool ntPlatform = false;
+    // True while the panel editor is refreshed from the project, so that the
+    // driver list does not take the refresh for a click.
+    bool refreshSuppressed = false;
+};

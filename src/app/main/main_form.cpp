@@ -1,0 +1,321 @@
+#include "app/main/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <filesystem>
+
+#include "app/main/app_context.h"
+#include "app/main/dialogs.h"
+#include "core/firmware/header_files.h"
+#include "app/keys/ir_key_form.h"
+#include "app/widgets/port_combo_box.h"
+#include "core/model/project_file.h"
+#include "app/main/receive_data_model.h"
+#include "app/widgets/receive_list_view.h"
+#include "link/serial_link.h"
+#include "app/main/show_link_error.h"
+#include "app/panel/vfd_form.h"
+#include "app/keys/vfd_key_form.h"
+
+namespace {
+
+const QString kProjectFilter = QStringLiteral("VFD file (*.vfd)");
+
+void showTool(QWidget* w) {
+    if (!w) return;
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+// The decorative picture beside "Close Tool": a disc with its wheel segments.
+QPixmap discPicture(const QSize& size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(2, 2, size.width() - 4, size.height() - 4);
+    p.setBrush(QColor(20, 30, 40));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(r, 6, 6);
+    const QPointF c = r.center();
+    const qreal radius = std::min(r.width(), r.height()) / 2 - 4;
+    p.setPen(QPen(QColor(80, 230, 200), 3, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < 7; ++i)
+        p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), i * 16 * 51 + 8 * 16,
+                  36 * 16);
+    p.setBrush(QColor(80, 230, 200));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c, radius / 4, radius / 4);
+    return pm;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("MainForm"));
+    buildControls();
+    setWindowTitle(QStringLiteral("Lumadex    VERSON: 24"));
+    if (context_.link) connect(context_.link, &SerialLink::linkLost, this, &TMainForm::linkLost);
+    // The header start values (keyScanSize 24, modeSet 3, driverIc 1) come
+    // with the project's start-up contents.
+    savedImage_ = lumadex::projectFileImage(context_.project);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildControls() {
+    setFixedSize(372, 390);
+    // The layout was drawn for 8 point type; the desktop's own family is kept
+    // (asking for a family the machine lacks costs a font search at start-up).
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+
+    auto* label3 = new QLabel(QStringLiteral("Select Serial Port "), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->move(136, 8);
+
+    portBox_ = new PortComboBox(this);
+    portBox_->setObjectName(QStringLiteral("PortBox"));
+    portBox_->setEditable(true);
+    // The user may type a device path and confirm it with Enter. The combo
+    // box would report one Enter as two activations, so the window takes the
+    // key itself; picking an entry from the list arrives as one activation.
+    portBox_->setInsertPolicy(QComboBox::NoInsert);
+    portBox_->setCompleter(nullptr);
+    portBox_->lineEdit()->installEventFilter(this);
+    portBox_->setGeometry(112, 24, 145, 21);
+    portBox_->setEditText(QStringLiteral("Not Connect "));
+    connect(portBox_, &PortComboBox::popupAboutToShow, this, &TMainForm::fillPortBox);
+    connect(portBox_, &QComboBox::activated, this, &TMainForm::PortBoxChange);
+
+    struct ButtonSpec {
+        const char* name;
+        const char* caption;
+        int top;
+        void (TMainForm::*handler)();
+    };
+    const ButtonSpec buttons[] = {
+        {"VFDBtn", "Test  VFD", 56, &TMainForm::VFDBtnClick},
+        {"Button1", "Test VFD Key", 95, &TMainForm::Button1Click},
+        {"Button4", "Test IR Key", 134, &TMainForm::Button4Click},
+        {"MainSaveBtn", "Save to File", 173, &TMainForm::MainSaveBtnClick},
+        {"MainLoadBtn", "Load from File", 211, &TMainForm::MainLoadBtnClick},
+        {"MainMakeBtn", "Make Data File ", 250, &TMainForm::MainMakeBtnClick},
+        {"Button2", "Reset RS232", 289, &TMainForm::Button2Click},
+        {"Button3", "Close Tool", 328, &TMainForm::Button3Click},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(112, b.top, 145, 25);
+        connect(button, &QPushButton::clicked, this, b.handler);
+    }
+
+    auto* label1 = new QLabel(QStringLiteral("Receive Data"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->move(288, 80);
+
+    receiveData_ = new ReceiveDataModel(this);
+    receiveList_ = new ReceiveListView(this);
+    receiveList_->setObjectName(QStringLiteral("ListBox1"));
+    receiveList_->setGeometry(296, 104, 57, 185);
+    receiveList_->setModel(receiveData_);
+    connect(receiveList_, &ReceiveListView::listDoubleClicked, this, &TMainForm::ListBox1DblClick);
+
+    auto* image1 = new QLabel(this);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(288, 328, 73, 57);
+    image1->setPixmap(discPicture(image1->size()));
+}
+
+void TMainForm::fillPortBox() {
+    QStringList ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        ports << info.portName();  // COM1; the system location is \\.\COM1
+#else
+        ports << info.systemLocation();  // /dev/ttyUSB0
+#endif
+    }
+    // A typed path that is open stays on offer.
+    if (context_.link && context_.link->isOpen() && !ports.contains(context_.link->portName()))
+        ports << context_.link->portName();
+    const QString shown = portBox_->currentText();
+    const QSignalBlocker quiet(portBox_);
+    portBox_->clear();
+    portBox_->addItems(ports);
+    portBox_->setCurrentIndex(portBox_->findText(shown));
+    if (portBox_->currentIndex() < 0) portBox_->setEditText(shown);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == portBox_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PortBoxChange();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* irKey) {
+    vfdForm_ = vfd;
+    vfdKeyForm_ = vfdKey;
+    irKeyForm_ = irKey;
+}
+
+bool TMainForm::designChanged() const {
+    return lumadex::projectFileImage(context_.project) != savedImage_;
+}
+
+void TMainForm::rememberSaved(const QString& path) {
+    savedImage_ = lumadex::projectFileImage(context_.project);
+    projectFolder_ = QFileInfo(path).absolutePath();
+}
+
+void TMainForm::VFDBtnClick() { showTool(vfdForm_); }
+void TMainForm::Button1Click() { showTool(vfdKeyForm_); }
+void TMainForm::Button4Click() { showTool(irKeyForm_); }
+
+TMainForm::SaveOutcome TMainForm::saveProject() {
+    const QString path = context_.dialogs->saveFileName(kProjectFilter);
+    if (path.isEmpty()) return SaveOutcome::Cancelled;
+    const lumadex::Status s = lumadex::saveProjectFile(path.toStdString(), context_.project);
+    if (!s) {
+        context_.dialogs->message(QString::fromStdString(s.message()));
+        return SaveOutcome::Failed;
+    }
+    rememberSaved(path);
+    return SaveOutcome::Saved;
+}
+
+void TMainForm::MainSaveBtnClick() {
+    const bool nt = context_.ntPlatform;
+    if (nt && context_.link) context_.link->CloseLink();
+    // A cancelled dialog leaves the link closed; it is reopened after a save.
+    if (saveProject() == SaveOutcome::Cancelled) return;
+    if (nt) reopenLink();
+}
+
+void TMainForm::MainLoadBtnClick() {
+    const bool nt = context_.ntPlatform;
+    if (nt && context_.link) context_.link->CloseLink();
+    const QString path = context_.dialogs->openFileName(kProjectFilter);
+    if (path.isEmpty()) return;
+    const lumadex::Status s = lumadex::loadProjectFile(path.toStdString(), context_.project);
+    if (!s) {
+        // The design in memory is untouched; the user may pick another file.
+        context_.dialogs->message(QString::fromStdString(s.message()));
+        if (nt) reopenLink();
+        return;
+    }
+    rememberSaved(path);
+    if (vfdForm_) vfdForm_->projectLoaded(nt);
+    if (vfdKeyForm_) vfdKeyForm_->projectLoaded();
+    if (irKeyForm_) irKeyForm_->projectLoaded();
+    if (nt) {
+        reopenLink();
+        if (vfdForm_) vfdForm_->panelRefresh();
+    }
+}
+
+void TMainForm::MainMakeBtnClick() {
+    if (!context_.dialogs->question(
+            QStringLiteral("Do you want to make vfd_cus.h and vfd_func.h?")))
+        return;
+    // The headers go beside the project file; before any save or load, into
+    // the current folder of the process.
+    const QString folder = projectFolder_.isEmpty() ? QDir::currentPath() : projectFolder_;
+    const lumadex::Status s =
+        lumadex::writeHeaderFiles(context_.project, std::filesystem::path(folder.toStdString()));
+    if (!s) {
+        context_.dialogs->message(QStringLiteral("make file error!"));
+        return;
+    }
+    context_.dialogs->message(
+        QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ") +
+        QDir::toNativeSeparators(folder));
+}
+
+void TMainForm::reopenLink() {
+    if (!context_.link || context_.link->ReopenLink()) return;
+    ShowLinkError(*context_.dialogs, context_.link->lastError());
+    context_.dialogs->message(QStringLiteral(
+        "Please Close all RS232 Tool, and re-start Lumadex, or re-start your computer"));
+}
+
+void TMainForm::Button2Click() {
+    lumadex::SendLinkReset(*context_.board);
+    context_.receiveFrame.ResetReceiveFrame();
+}
+
+void TMainForm::PortBoxChange() {
+    if (!context_.link) return;
+    SerialLink& link = *context_.link;
+    const QString port = portBox_->currentText().trimmed();
+    if (link.isOpen() && link.portName() == port) return;
+    link.CloseLink();
+    if (link.OpenLink(port)) {
+        // A typed path that opened joins the list, to be picked again later.
+        if (portBox_->findText(port) < 0) portBox_->addItem(port);
+        portBox_->setCurrentIndex(portBox_->findText(port));
+    } else {
+        ShowLinkError(*context_.dialogs, link.lastError());
+        // The program goes on with the link closed: ending it here would throw
+        // away the unsaved design. Another port can be picked at once.
+        context_.dialogs->message(
+            QStringLiteral("Please Close all RS232 Tool, and restart Lumadex!"));
+    }
+    // Sent whether or not the port opened; with none open it goes nowhere.
+    lumadex::SendLinkReset(*context_.board);
+}
+
+void TMainForm::ListBox1DblClick() {
+    receiveData_->clear();
+}
+
+void TMainForm::linkLost(const QString& portName, const QString& reason) {
+    context_.dialogs->error(
+        QStringLiteral("The serial port %1 stopped working (%2) and has been closed. Pick a port "
+                       "in the port list to connect again.")
+            .arg(portName, reason));
+}
+
+void TMainForm::Button3Click() {
+    closingByTool_ = true;
+    close();
+    closingByTool_ = false;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (designChanged()) {
+        const auto answer = context_.dialogs->questionWithCancel(QStringLiteral(
+            "The design has changed since it was last saved or loaded. Save it before closing?"));
+        if (answer == Dialogs::Answer::Cancel || (answer == Dialogs::Answer::Yes && saveProject() != SaveOutcome::Saved)) {
+            event->ignore();
+            return;
+        }
+    }
+    if (closingByTool_ && context_.link) context_.link->CloseLink();
+    event->accept();
+    // The tool windows are separate top-level windows: end the program here
+    // rather than when the last of them closes.
+    QCoreApplication::quit();
+}

@@ -1,0 +1,10 @@
+#include "app/main/show_link_error.h"
+
+#include <QString>
+
+#include "app/main/dialogs.h"
+#include "core/board/link_error.h"
+
+void ShowLinkError(Dialogs& dialogs, int code) {
+    dialogs.error(QString::fromStdString(lumadex::linkErrorText(code)));
+}

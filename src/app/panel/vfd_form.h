@@ -1,0 +1,78 @@
+// The panel editor: driver IC and display mode, the RAM bit grid that lights
+// the board, and the pages that edit digits, icons, characters, texts and the
+// wheel. The grid's state and every decision live in the core PanelGrid and
+// PanelSetup; the window mirrors the grid's reports into its controls.
+#pragma once
+
+#include <QWidget>
+
+#include "core/panel/panel_grid.h"
+#include "core/panel/panel_grid_listener.h"
+#include "core/panel/panel_setup.h"
+
+struct AppContext;
+class ClickListBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class RamBitGrid;
+
+class TVFDForm : public QWidget, private lumadex::PanelGridListener {
+    Q_OBJECT
+public:
+    explicit TVFDForm(AppContext& context, QWidget* parent = nullptr);
+
+    // After a project load: show the "Font" page and follow the loaded
+    // settings. Without ntPlatform the board also gets Set display mode and
+    // the mode list selects the loaded mode.
+    void projectLoaded(bool ntPlatform);
+    // Refills the driver and mode lists and the active page from the project
+    // and applies the grid extent; sends nothing.
+    void panelRefresh();
+
+    // The grid the pages light the board through.
+    lumadex::PanelGrid& grid() { return grid_; }
+    const lumadex::PanelGrid& grid() const { return grid_; }
+
+    void DriverBoxClick();
+    void ModeListBoxClick();
+    void VFDConPageChange();
+    void Button2Click();
+    void CheckBox001Click(int cell);
+    void Ram00Click(int address);
+    void TurnAllOnBtnClick();
+    void TurnAllOffBtnClick();
+
+    // The pages of VFDConPage, in tab order.
+    enum Page { kFontPage, kIconPage, kCharPage, kTextPage, kWheelPage };
+
+private:
+    void buildControls();
+    QWidget* addPage(const char* name, const char* caption);
+    QLineEdit* addRamBitEdit(QWidget* page, const char* name);
+    void showPage(Page page);
+    // The page refresh: mode list and driver selection for the current
+    // driverIc, then the active page's own lists.
+    void refreshPages();
+    void fillModeList();
+    void showModeSet();
+
+    // PanelGridListener
+    void cellChanged(int cell, bool on, lumadex::RamPair currentRamBit) override;
+    void cellEnabledChanged(int cell, bool enabled) override;
+    void addressEnabledChanged(int address, bool enabled) override;
+    void addressLitChanged(int address, bool lit) override;
+
+    AppContext& context_;
+    lumadex::PanelGrid grid_;
+    lumadex::PanelSetup setup_;
+
+    ClickListBox* driverBox_ = nullptr;
+    ClickListBox* modeListBox_ = nullptr;
+    QLineEdit* modeEdit_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QLineEdit* ramBitEdits_[3] = {};  // InRamBitEdit, InIconRBEdit, InWheelEdit
+    RamBitGrid* ramGrid_ = nullptr;
+    QMenu* setDirMenu_ = nullptr;
+};

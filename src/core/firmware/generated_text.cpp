@@ -1,0 +1,32 @@
+#include "core/firmware/generated_text.h"
+
+#include <charconv>
+
+namespace lumadex {
+
+GeneratedText& GeneratedText::dec(long value) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    text_.append(buf, r.ptr);
+    return *this;
+}
+
+GeneratedText& GeneratedText::hex(unsigned long value) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, 16);
+    text_ += "0x";
+    text_.append(buf, r.ptr);
+    return *this;
+}
+
+std::string GeneratedText::bytes() const {
+    std::string out;
+    out.reserve(text_.size() + text_.size() / 16);
+    for (const char c : text_) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace lumadex

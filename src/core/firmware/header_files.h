@@ -1,0 +1,19 @@
+// Making the firmware headers on disk: "vfd_cus.h" and "vfd_func.h" written
+// into one folder, as the main window's "Make Data File " and the command
+// line do it.
+#pragma once
+
+#include <filesystem>
+
+#include "core/model/project.h"
+#include "core/model/status.h"
+
+namespace lumadex {
+
+// Generates both headers and writes them into folder, "vfd_cus.h" first.
+// Each file is replaced whole or not at all. On success the project keeps the
+// upper-cased text names that "vfd_func.h" defines; on failure it is left as
+// it was, and the message names the file that could not be written and why.
+Status writeHeaderFiles(Project& project, const std::filesystem::path& folder);
+
+}  // namespace lumadex

@@ -1,0 +1,492 @@
+#include "core/firmware/header_generator.h"
+
+#include <string_view>
+#include <vector>
+
+#include "core/firmware/character_codes.h"
+#include "core/model/driver_mode_table.h"
+#include "core/firmware/generated_text.h"
+#include "core/firmware/key_names.h"
+
+namespace lumadex {
+
+namespace {
+
+constexpr std::string_view kDigitZeroPrefix = "SEG_DIGIT_0";
+// The driver ICs' display control command: display on, brightest setting.
+constexpr unsigned kVfdControl = 0x8F;
+
+// ---- bounded reads --------------------------------------------------------
+// The settings record may ask for more rows, cells, slots or keys than the
+// tables hold (a damaged or hand-made file); past a table's end everything
+// reads as zero, and the key scan table as unassigned keys.
+
+template <class Record, std::size_t N>
+const Record& recordAt(const std::array<Record, N>& table, int i) {
+    static const Record kEmpty{};
+    return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)] : kEmpty;
+}
+
+std::uint8_t cellAt(const TextRecord& text, int k) {
+    return k < kTextCells ? text.cells[k] : 0;
+}
+
+// The j-th pair of a row of the segment table: the segment that bit j of a
+// character pattern lights.
+RamPair segmentPair(const DigitRecord& digit, int j) {
+    return j < kSegmentSlots ? digit.segments[SegmentSlotOrder[static_cast<std::size_t>(j)]]
+                             : RamPair{0, 0};
+}
+
+RamPair crossPair(const CrossDirectRecord& entry, int k) {
+    return k < kCrossPairs ? entry.pairs[k] : RamPair{0, 0};
+}
+
+std::uint8_t scanKeyAt(const VfdKeyTable& keys, int i) {
+    return i < static_cast<int>(keys.size()) ? keys[static_cast<std::size_t>(i)] : kUnassignedKey;
+}
+
+bool startsWithDigitZero(const CharRecord& record) {
+    return std::string_view(record.name, kDigitZeroPrefix.size()) == kDigitZeroPrefix;
+}
+
+// A record's name, or nothing when the record is not in use.
+std::string usedName(const CharRecord& record) {
+    return record.number != 0 ? record.nameText() : std::string();
+}
+
+void sectionHeader(GeneratedText& out, std::string_view title) {
+    out << "\n//  The following data is for " << title << ".\n";
+}
+
+// A RAM bit of a table; an unassigned bit (mask 0) is printed as 0xff,0xff,
+// which the firmware skips.
+void printBitOrNone(GeneratedText& out, RamPair pair) {
+    if (pair.bitMask == 0) {
+        out << "0xff,0xff,";
+    } else {
+        out.byte(pair.ramAddress).byte(pair.bitMask);
+    }
+}
+
+// ---- vfd_cus.h: settings ------------------------------------------------
+
+void driverDefine(GeneratedText& out, int driverIc) {
+    switch (driverIc) {
+        case kDriver16311:
+            out << " #define VFD_16311\n";
+            break;
+        case kDriver16312:
+            out << " #define VFD_16312\n";
+            break;
+        case kDriver16315:
+            out << " #define VFD_16315\n";
+            break;
+        case kDriverHT1621:
+            out << " #define LCD_HT1621\n";
+            break;
+        case kDriverHT1622:
+            out << " #define LCD_HT1622\n";
+            break;
+        default:
+            break;
+    }
+}
+
+// The highest RAM address of the project's display mode; 0 when the mode is
+// not one of the driver's (inconsistent settings from a file).
+int maxVfdAddress(const ProjectHeader& h) {
+    if (h.driverIc == kDriverHT1621) return 32;
+    if (h.driverIc == kDriverHT1622) return 64;
+    return DriverModeTable::maxRamAddress(h.driverIc, h.modeSet).value_or(0);
+}
+
+void testAddressDefines(GeneratedText& out, int driverIc) {
+    out << "#ifdef VFD_16311\n";
+    if (driverIc == kDriverHT1621) {
+        out << "   #define TEST_MAX_VFD_ADDR         48\n";
+    } else if (driverIc == kDriverHT1622) {
+        out << "   #define TEST_MAX_VFD_ADDR         64\n";
+    } else {
+        out << "   #define TEST_MAX_VFD_ADDR          48\n";
+    }
+    out << "#else\n";
+    if (driverIc == kDriverHT1621) {
+        out << "   #define TEST_MAX_VFD_ADDR          32\n";
+    } else if (driverIc == kDriverHT1622) {
+        out << "   #define TEST_MAX_VFD_ADDR          64\n";
+    } else {
+        out << "   #define TEST_MAX_VFD_ADDR          22\n";
+    }
+    out << "#endif\n\n";
+}
+
+void maxAddressDefines(GeneratedText& out, const ProjectHeader& h) {
+    out << "#ifdef TEST_VFD\n";
+    if (h.driverIc == kDriverHT1621) {
+        out << "   #define MAX_VFD_ADDR          32\n";
+    } else if (h.driverIc == kDriverHT1622) {
+        out << "   #define MAX_VFD_ADDR          64\n";
+    } else {
+        out << "   #define MAX_VFD_ADDR          48\n";
+    }
+    out << "#else\n";
+    out << "   #define MAX_VFD_ADDR      ";
+    out.dec(maxVfdAddress(h)) << "\n";
+    out << "#endif\n\n";
+}
+
+void settingsSection(GeneratedText& out, const Project& p) {
+    const ProjectHeader& h = p.header;
+    sectionHeader(out, "vfd mode");
+    out << "#ifndef _VFD_CUS_H_\n#define _VFD_CUS_H_\n#ifdef VFD_SUPPORT\n\n";
+    out << "#ifdef TEST_VFD\n   #define VFD_16311\n#else\n";
+    driverDefine(out, h.driverIc);
+    out << "#endif\n\n//#define VFD_LED\n";
+    out << "#define MAX_SEG_SEQ_NUM    ";
+    out.dec(h.digitCount) << "\n";
+    out << "#define VFD_CONTROL    ";
+    out.hex(kVfdControl) << "\n";
+    out << "#define MAX_DISC_NUM    ";
+    out.dec(tableCount(p.wheelTable)) << "\n";
+    out << "#define SEG_SIZE    ";
+    out.dec(h.segmentSize) << "\n";
+    out << "#ifdef TEST_VFD\n   xdata BYTE _bCon_Key_flag  = 0;\n   xdata BYTE MODESET = ";
+    out.hex(h.modeSet) << ";\n#else\n#define MODESET    ";
+    out.dec(h.modeSet) << "\n#endif\n\n";
+    testAddressDefines(out, h.driverIc);
+    maxAddressDefines(out, h);
+    if (p.crossDirectTable[0].number != 0 || h.crossDirectSet == 1)
+        out << "#define DIRECT_CROSS_TABLE";
+}
+
+// ---- vfd_cus.h: data tables -----------------------------------------------
+
+void iconSection(GeneratedText& out, const Project& p) {
+    sectionHeader(out, "icon table");
+    out << "code BYTE _pbVfdMode[] = {";
+    const int n = tableCount(p.iconTable);
+    for (int i = 0; i < n; ++i) {
+        if (i % 5 == 0) out << "\n  ";
+        const IconRecord& icon = p.iconTable[static_cast<std::size_t>(i)];
+        printBitOrNone(out, {icon.ramAddress, icon.bitMask});
+    }
+    out << "\n};\n";
+}
+
+void wheelSection(GeneratedText& out, const Project& p) {
+    sectionHeader(out, "wheel table");
+    const int n = tableCount(p.wheelTable);
+    out << "#define MAX_WHEEL_NUM  ";
+    out.dec(n) << "\n";
+    if (n == 0) {
+        // The firmware needs one entry; 0xff,0xff is "no point".
+        out << "code BYTE _pbVfdDisc[] = {\n   0xff,0xff\n};\n";
+        return;
+    }
+    out << "code BYTE _pbVfdDisc[] = {";
+    for (int i = 0; i < n; ++i) {
+        if (i % 5 == 0) out << "\n  ";
+        const WheelRecord& point = p.wheelTable[static_cast<std::size_t>(i)];
+        out.byte(point.ramAddress).byte(point.bitMask);
+    }
+    out << "\n};\n";
+}
+
+void segmentSection(GeneratedText& out, const Project& p) {
+    const ProjectHeader& h = p.header;
+    sectionHeader(out, "Font Segment table");
+    out << "code BYTE _pbVfdSeg[";
+    out.dec(h.digitCount) << "][";
+    out.dec(2 * h.segmentSize) << "] = {\n";
+    for (int i = 0; i < h.digitCount; ++i) {
+        const DigitRecord& digit = recordAt(p.digitTable, i);
+        out << " {";
+        for (int j = 0; j < h.segmentSize; ++j) printBitOrNone(out, segmentPair(digit, j));
+        out << "},\n";
+    }
+    out << "};\n";
+}
+
+void sequenceSection(GeneratedText& out, const Project& p) {
+    sectionHeader(out, "Font Sequence");
+    out << "code BYTE _pbSegSequence[]= {";
+    for (int i = 0; i < p.header.digitCount; ++i) {
+        if (i % 5 == 0) out << "\n  ";
+        out << "VFD_" << recordAt(p.digitTable, i).nameText() << ",";
+    }
+    out << "\n};\n";
+}
+
+// The cells of a message that the firmware stores: from the first to the last
+// non-empty one among the panel's digit positions. Empty when all are 0.
+struct MessageExtent {
+    int first = -1;
+    int last = -1;
+
+    bool empty() const { return first < 0; }
+    int cellCount() const { return empty() ? 1 : last - first + 1; }
+    // Bytes in _pbVfdMsg: the head byte and one code per cell.
+    int encodedSize() const { return 1 + cellCount(); }
+};
+
+MessageExtent extentOf(const TextRecord& text, int digitCount) {
+    MessageExtent e;
+    for (int k = 0; k < digitCount; ++k) {
+        if (cellAt(text, k) == 0) continue;
+        if (e.first < 0) e.first = k;
+        e.last = k;
+    }
+    return e;
+}
+
+void encodeMessage(GeneratedText& out, const TextRecord& text, int digitCount,
+                   const CharacterCodes& codes) {
+    const MessageExtent e = extentOf(text, digitCount);
+    if (e.empty()) {
+        out.byte(0x1).byte(static_cast<unsigned>(codes.ofCell(cellAt(text, 0))));
+        return;
+    }
+    // Low nibble: the number of cells; high nibble: the first cell.
+    const unsigned head = (static_cast<unsigned>(e.cellCount()) & 0x0F) |
+                          ((static_cast<unsigned>(e.first) * 16) & 0xF0);
+    out.byte(head);
+    for (int k = e.first; k <= e.last; ++k)
+        out.byte(static_cast<unsigned>(codes.ofCell(cellAt(text, k))));
+}
+
+void textSection(GeneratedText& out, const Project& p, const CharacterCodes& codes) {
+    sectionHeader(out, "Text table");
+    out << "code BYTE _pbVfdMsg[] = {";
+    const int n = tableCount(p.textTable);
+    for (int m = 0; m < n; ++m) {
+        out << "\n  ";
+        encodeMessage(out, p.textTable[static_cast<std::size_t>(m)], p.header.digitCount, codes);
+    }
+    out << "\n};\n";
+}
+
+void textAddressSection(GeneratedText& out, const Project& p) {
+    sectionHeader(out, "Text start address table");
+    out << "code WORD _pwMsgTable[] = {";
+    const int n = tableCount(p.textTable);
+    long offset = 0;
+    for (int m = 0; m < n; ++m) {
+        if (m % 8 == 0) out << "\n  ";
+        out.dec(offset) << ", ";
+        offset +=
+            extentOf(p.textTable[static_cast<std::size_t>(m)], p.header.digitCount).encodedSize();
+    }
+    out << "\n};\n";
+}
+
+const CrossDirectRecord* crossEntryOf(const CrossDirectTable& table, int message) {
+    const int n = tableCount(table);
+    for (int i = 0; i < n; ++i)
+        if (table[static_cast<std::size_t>(i)].messageIndex == message)
+            return &table[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+void crossDirectSection(GeneratedText& out, const Project& p) {
+    sectionHeader(out, "DIRECT_CROSS_TABLE");
+    out << "#ifdef DIRECT_CROSS_TABLE\n";
+    out << "code BYTE _pbMsgDirectTable[] = {";
+    std::vector<const CrossDirectRecord*> matched;
+    long offset = 0;
+    const int n = tableCount(p.textTable);
+    for (int m = 0; m < n; ++m) {
+        if (m % 8 == 0) out << "\n  ";
+        const CrossDirectRecord* entry = crossEntryOf(p.crossDirectTable, m);
+        if (entry == nullptr) {
+            out << "0xff,";
+            continue;
+        }
+        matched.push_back(entry);
+        out.dec(offset) << ",";
+        offset += 2L * entry->pairCount + 1;
+    }
+    out << "\n};\n";
+    out << "code BYTE _pbVfdDirectMsg[] = {";
+    for (std::size_t i = 0; i < matched.size(); ++i) {
+        if (i % 8 == 0) out << " \n";
+        out << " ";
+        out.byte(matched[i]->pairCount);
+        for (int k = 0; k < matched[i]->pairCount; ++k) {
+            const RamPair pair = crossPair(*matched[i], k);
+            out.byte(pair.ramAddress).byte(pair.bitMask);
+        }
+        out << "\n";
+    }
+    out << "\n};\n";
+    out << "#endif\n\n";
+}
+
+// One byte of every pattern of the character table, in character-code order:
+// the digit block first, then the other records in table order. Line breaks
+// follow the record positions, as the firmware's own tables always had them.
+void patternEntries(GeneratedText& out, const CharacterCodes& codes, bool highByte) {
+    const CharTable& table = codes.table();
+    auto chosen = [&](const CharRecord& r) {
+        return static_cast<unsigned>(highByte ? r.patternBytes[1] : r.patternBytes[0]);
+    };
+    if (const auto d = codes.digitBlock()) {
+        for (int j = *d; j <= *d + 9; ++j) {
+            if (j % 5 == 0) out << "\n  ";
+            out.byte(chosen(recordAt(table, j)));
+        }
+    }
+    for (int i = 0; i < static_cast<int>(table.size()) && table[static_cast<std::size_t>(i)].number;
+         ++i) {
+        if (i % 5 == 0) out << "\n  ";
+        if (startsWithDigitZero(table[static_cast<std::size_t>(i)])) i += 10;
+        const CharRecord& r = recordAt(table, i);
+        out.byte(r.number != 0 ? chosen(r) : 0u);
+    }
+}
+
+void characterSection(GeneratedText& out, const CharacterCodes& codes, int segmentSize) {
+    sectionHeader(out, "Character table");
+    if (!codes.hasTable()) return;
+    if (segmentSize == 8) {
+        out << "code BYTE _pbSegUnit[] = {\n";
+        patternEntries(out, codes, false);
+        out << "\n};\n";
+        return;
+    }
+    out << "code BYTE _pbSegUnit[] = {";
+    patternEntries(out, codes, false);
+    out << "\n};\n\n";
+    out << "code BYTE _pbSegUnitHi[] = {";
+    patternEntries(out, codes, true);
+    out << "\n};\n\n";
+}
+
+void keyScanSection(GeneratedText& out, const Project& p) {
+    sectionHeader(out, "Vfd Key ");
+    out << "code BYTE _pbVfdKeyScan[] = {";
+    for (int i = 0; i < p.header.keyScanSize; ++i) {
+        if (i % 8 == 0) out << "\n  ";
+        out << " " << keyNameOf(p.irKeyNameTable, scanKeyAt(p.vfdKeyTable, i)) << ",";
+    }
+    out << "\n};\n";
+}
+
+// ---- vfd_func.h -------------------------------------------------------------
+
+void define(GeneratedText& out, std::string_view name, long value) {
+    out << "#define " << name << "    ";
+    out.dec(value) << "\n";
+}
+
+void upperCaseName(TextRecord& text) {
+    for (char& c : text.name) {
+        if (c == '\0') break;
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+}
+
+void textIndexSection(GeneratedText& out, Project& p) {
+    sectionHeader(out, "Text index ");
+    const int n = tableCount(p.textTable);
+    for (int m = 0; m < n; ++m) {
+        TextRecord& text = p.textTable[static_cast<std::size_t>(m)];
+        upperCaseName(text);
+        define(out, "SEG_MSG_" + text.nameText(), text.number - 1);
+    }
+}
+
+void iconIndexSection(GeneratedText& out, const Project& p) {
+    sectionHeader(out, "Icon index table");
+    const int n = tableCount(p.iconTable);
+    for (int i = 0; i < n; ++i)
+        define(out, "VFD_MODE_" + p.iconTable[static_cast<std::size_t>(i)].nameText(), 2L * i);
+}
+
+void characterIndexSection(GeneratedText& out, const CharacterCodes& codes) {
+    sectionHeader(out, "Character index table");
+    if (!codes.hasTable()) return;
+    const CharTable& table = codes.table();
+    if (const auto d = codes.digitBlock()) {
+        for (int j = *d; j <= *d + 9; ++j) define(out, recordAt(table, j).nameText(), j - *d);
+    }
+    bool pastDigits = false;
+    for (int i = 0; i < static_cast<int>(table.size()) && table[static_cast<std::size_t>(i)].number;
+         ++i) {
+        if (startsWithDigitZero(table[static_cast<std::size_t>(i)])) {
+            i += 10;
+            pastDigits = true;
+        }
+        define(out, usedName(recordAt(table, i)), pastDigits ? i : i + 10);
+    }
+}
+
+// Digit positions the firmware addresses by a fixed name besides their own.
+void specialDigitDefines(GeneratedText& out, std::string_view name, long value) {
+    auto special = [&](std::string_view define) {
+        out << "#define " << define << "  ";
+        out.dec(value) << "\n";
+    };
+    if (name == "SEG_TITLE_HIGH") special("VFD_SEG_TITLE");
+    if (name == "SEG_CHAP_HIGH") {
+        special("VFD_SEG_CHAP");
+        special("VFD_SEG_TRACK");
+    }
+    if (name == "SEG_MIN_HIGH") special("VFD_SEG_MIN");
+    if (name == "SEG_SEC_HIGH") special("VFD_SEG_SEC");
+}
+
+void fontIndexSection(GeneratedText& out, const Project& p) {
+    sectionHeader(out, "Font index table");
+    for (int i = 0; i < p.header.fontCount; ++i) {
+        const DigitRecord& digit = recordAt(p.digitTable, i);
+        if (digit.number == 0) continue;
+        const std::string name = digit.nameText();
+        const long value = digit.number - 1;
+        specialDigitDefines(out, name, value);
+        define(out, "VFD_" + name, value);
+        out << "\n";
+    }
+    out << "#define VFD_SEG_MAX  ";
+    out.dec(p.header.digitCount) << "\n";
+}
+
+}  // namespace
+
+std::string HeaderGenerator::vfdCus(const Project& project) {
+    const CharacterCodes codes(project);
+    GeneratedText out;
+    out.reserve(32 * 1024);
+    settingsSection(out, project);
+    iconSection(out, project);
+    wheelSection(out, project);
+    segmentSection(out, project);
+    sequenceSection(out, project);
+    textSection(out, project, codes);
+    textAddressSection(out, project);
+    crossDirectSection(out, project);
+    characterSection(out, codes, project.header.segmentSize);
+    keyScanSection(out, project);
+    out << "\n#endif\n#endif";
+    return out.bytes();
+}
+
+std::string HeaderGenerator::vfdFunc(Project& project) {
+    const CharacterCodes codes(project);
+    GeneratedText out;
+    out.reserve(16 * 1024);
+    textIndexSection(out, project);
+    iconIndexSection(out, project);
+    characterIndexSection(out, codes);
+    fontIndexSection(out, project);
+    return out.bytes();
+}
+
+GeneratedHeaders HeaderGenerator::generate(Project& project) {
+    GeneratedHeaders headers;
+    headers.vfdCus = vfdCus(project);
+    headers.vfdFunc = vfdFunc(project);
+    return headers;
+}
+
+}  // namespace lumadex

@@ -1,0 +1,39 @@
+// Turns a project into the two C headers of the player's 8051 firmware:
+// "vfd_cus.h", the settings and every data table of the front panel, and
+// "vfd_func.h", the index constants by which firmware code names texts, icons,
+// characters and digit positions.
+//
+// The results are the exact file bytes, CR LF line ends included. Whatever
+// the settings record says (digit count, key scan size, segment size), no
+// table is read past its end: what lies beyond reads as zero bytes, and the
+// front-panel key table beyond its 48 bytes as unassigned keys.
+#pragma once
+
+#include <string>
+
+#include "core/model/project.h"
+
+namespace lumadex {
+
+inline constexpr const char* kVfdCusFileName = "vfd_cus.h";
+inline constexpr const char* kVfdFuncFileName = "vfd_func.h";
+
+struct GeneratedHeaders {
+    std::string vfdCus;
+    std::string vfdFunc;
+};
+
+class HeaderGenerator {
+public:
+    // Both headers, "vfd_cus.h" first. Making "vfd_func.h" upper-cases the
+    // names of the text messages in the project (letters a to z up to the
+    // first NUL), so the project keeps the names the firmware sees.
+    static GeneratedHeaders generate(Project& project);
+
+    // "vfd_cus.h" alone; reads the project only.
+    static std::string vfdCus(const Project& project);
+    // "vfd_func.h" alone; upper-cases the text names as generate() does.
+    static std::string vfdFunc(Project& project);
+};
+
+}  // namespace lumadex

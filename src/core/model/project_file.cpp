@@ -1,0 +1,158 @@
+#include "core/model/project_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace lumadex {
+
+namespace {
+
+template <class T>
+void append(std::vector<std::uint8_t>& out, const T& block) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&block);
+    out.insert(out.end(), p, p + sizeof(T));
+}
+
+template <class T>
+void copyInto(T& block, std::span<const std::uint8_t> image, std::size_t offset) {
+    std::memcpy(&block, image.data() + offset, sizeof(T));
+}
+
+std::string quoted(const std::filesystem::path& p) {
+    std::string q = p.string();
+    q.insert(q.begin(), '"');
+    q.push_back('"');
+    return q;
+}
+
+std::string systemReason(int err) {
+    return err != 0 ? std::generic_category().message(err) : std::string("unknown error");
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> projectFileImage(const Project& p) {
+    std::vector<std::uint8_t> out;
+    out.reserve(kLargestProjectFile);
+    append(out, p.wheelTable);
+    append(out, p.iconTable);
+    append(out, p.digitTable);
+    append(out, p.char14Table);
+    append(out, p.char8Table);
+    append(out, p.textTable);
+    append(out, p.vfdKeyTable);
+    append(out, p.irKeyTable);
+    append(out, p.header.image());
+    if (carriesKeyNames(p.header)) append(out, p.irKeyNameTable);
+    if (carriesCrossDirect(p.header)) append(out, p.crossDirectTable);
+    return out;
+}
+
+Status loadProjectImage(std::span<const std::uint8_t> image, Project& project) {
+    if (image.size() < kFixedBlocksSize) {
+        return Status::failure("the file is " + std::to_string(image.size()) +
+                               " bytes long, shorter than the " +
+                               std::to_string(kFixedBlocksSize) +
+                               " bytes every project file holds; it is not a project file or "
+                               "it is damaged");
+    }
+    ProjectHeader header =
+        ProjectHeader::fromImage(image.subspan(kHeaderOffset).first<ProjectHeader::kImageSize>());
+    std::size_t needed = kFixedBlocksSize;
+    if (carriesKeyNames(header)) needed += kKeyNameBlockSize;
+    if (carriesCrossDirect(header)) needed += kCrossDirectBlockSize;
+    if (image.size() < needed) {
+        std::string blocks = carriesKeyNames(header) && carriesCrossDirect(header)
+                                 ? "the key name table and the direct-cross table"
+                             : carriesKeyNames(header) ? "the key name table"
+                                                       : "the direct-cross table";
+        return Status::failure("its settings announce " + blocks + ", but the file ends after " +
+                               std::to_string(image.size()) + " of " + std::to_string(needed) +
+                               " bytes; the file is damaged");
+    }
+
+    // Everything is present: only now touch the project.
+    std::size_t at = 0;
+    auto take = [&](auto& block) {
+        copyInto(block, image, at);
+        at += sizeof(block);
+    };
+    take(project.wheelTable);
+    take(project.iconTable);
+    take(project.digitTable);
+    take(project.char14Table);
+    take(project.char8Table);
+    take(project.textTable);
+    take(project.vfdKeyTable);
+    take(project.irKeyTable);
+    at += ProjectHeader::kImageSize;
+    if (carriesKeyNames(header)) take(project.irKeyNameTable);
+    if (carriesCrossDirect(header)) take(project.crossDirectTable);
+    if (header.fontCount == 0) header.fontCount = 11;
+    project.header = header;
+    return Status::success();
+}
+
+Status loadProjectFile(const std::filesystem::path& path, Project& project) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Status::failure("Cannot open " + quoted(path) + ": " + systemReason(errno));
+    // Nothing past the largest project is ever used, so a huge file is not read whole.
+    std::vector<std::uint8_t> bytes(kLargestProjectFile);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return Status::failure("Cannot read " + quoted(path) + ": " + systemReason(errno));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const Status s = loadProjectImage(bytes, project);
+    if (!s) return Status::failure("Cannot load " + quoted(path) + ": " + s.message());
+    return s;
+}
+
+Status writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target = path;
+    // Saving through a link replaces the file it points to, not the link.
+    if (fs::is_symlink(fs::symlink_status(target, ec))) target = fs::weakly_canonical(target, ec);
+    if (ec) target = path;
+
+    static std::atomic<unsigned> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    fs::path temp = target;
+    temp += ".tmp" + std::to_string(stamp % 1000000) + "-" + std::to_string(counter++);
+
+    {
+        errno = 0;
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return Status::failure("Cannot write " + quoted(path) + ": " + systemReason(errno));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        const int err = errno;
+        out.close();
+        if (!out) {
+            fs::remove(temp, ec);
+            return Status::failure("Cannot write " + quoted(path) + ": " +
+                                   systemReason(err != 0 ? err : errno));
+        }
+    }
+    // A replaced file keeps its permissions.
+    const auto old = fs::status(target, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return Status::failure("Cannot write " + quoted(path) + ": " + ec.message());
+    }
+    return Status::success();
+}
+
+Status saveProjectFile(const std::filesystem::path& path, const Project& project) {
+    const auto image = projectFileImage(project);
+    return writeFileReplacing(path, image);
+}
+
+}  // namespace lumadex

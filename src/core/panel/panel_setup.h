@@ -1,0 +1,52 @@
+// The choice of the driver IC and of its display mode in the panel editor.
+// It changes driverIc and modeSet in the header, clears the display when the
+// IC changes, resizes the grid to the new geometry and tells the board the
+// mode. The window fills its lists from modeItems() and shows modeText().
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/board/board.h"
+#include "core/panel/panel_grid.h"
+#include "core/model/project.h"
+
+namespace lumadex {
+
+class PanelSetup {
+public:
+    PanelSetup(ProjectHeader& header, PanelGrid& grid, Board& board);
+
+    // A click on the driver list item driverIc (0..4). Ignored (false) while
+    // the editor is refreshed from the project, or for a position outside the
+    // list. Otherwise, also for the IC already chosen: the display is cleared
+    // with the old geometry (All segments 0, 0 with the active cells off
+    // silently), the labels go blue and every cell still on goes off with its
+    // own Write RAM byte; then the new IC takes its first mode as
+    // selectDisplayMode(0) does.
+    bool driverClick(int driverIc, bool refreshSuppressed);
+
+    // Mode list item at a position chosen: modeSet becomes its mode value (0
+    // for the LCD drivers), the grid takes the new extent and the board gets
+    // Set display mode (modeSet, keyScanSize). A position outside the list
+    // (no item selected) changes nothing and sends nothing (false).
+    bool selectDisplayMode(int position);
+
+    // Set display mode with the header's modeSet and keyScanSize, as a
+    // project load sends it.
+    void sendDisplayMode();
+
+    // The mode list items of the current driver IC.
+    std::vector<std::string> modeItems() const;
+    // The position of the current modeSet in that list (0 when none matches).
+    int modePosition() const;
+    // modeSet as the mode box shows it, "0x03".
+    std::string modeText() const;
+
+private:
+    ProjectHeader& header_;
+    PanelGrid& grid_;
+    Board& board_;
+};
+
+}  // namespace lumadex

@@ -1,0 +1,261 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QAbstractItemView>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/app_fixture.h"
+#include "core/model/project_file.h"
+#include "link/serial_link.h"
+
+namespace {
+
+// A link that only records what the main window asks of it.
+class LoggingLink : public SerialLink {
+public:
+    explicit LoggingLink(QStringList* log) : log_(log) {}
+    bool OpenLink(const QString&) override { return true; }
+    bool CloseLink() override {
+        *log_ << "close";
+        return true;
+    }
+    bool ReopenLink() override {
+        *log_ << "reopen";
+        return true;
+    }
+
+private:
+    QStringList* log_;
+};
+
+QPushButton* button(QWidget* w, const char* name) {
+    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+    if (!b) qFatal("no button %s", name);
+    return b;
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutAndCaptions();
+    void fourWindowsOnceEachAndKeptBetweenShowings();
+    void saveAndLoadRoundTrip();
+    void loadRefusesADamagedFileAndKeepsTheDesign();
+    void saveFailureIsReported();
+    void cancelledDialogsStaySilent();
+    void ntPlatformClosesTheLinkAroundTheFileDialogs();
+    void unsavedDesignIsOfferedForSavingOnClose();
+};
+
+void MainFormTest::layoutAndCaptions() {
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    QCOMPARE(main->windowTitle(), QStringLiteral("Lumadex    VERSON: 24"));
+
+    struct Expect {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+    };
+    const Expect buttons[] = {
+        {"VFDBtn", "Test  VFD", {112, 56, 145, 25}},
+        {"Button1", "Test VFD Key", {112, 95, 145, 25}},
+        {"Button4", "Test IR Key", {112, 134, 145, 25}},
+        {"MainSaveBtn", "Save to File", {112, 173, 145, 25}},
+        {"MainLoadBtn", "Load from File", {112, 211, 145, 25}},
+        {"MainMakeBtn", "Make Data File ", {112, 250, 145, 25}},
+        {"Button2", "Reset RS232", {112, 289, 145, 25}},
+        {"Button3", "Close Tool", {112, 328, 145, 25}},
+    };
+    for (const auto& e : buttons) {
+        QPushButton* b = button(main, e.name);
+        QCOMPARE(b->text(), QString::fromLatin1(e.caption));
+        QCOMPARE(b->geometry(), e.geometry);
+    }
+    auto* label3 = main->findChild<QLabel*>("Label3");
+    QVERIFY(label3);
+    QCOMPARE(label3->text(), QStringLiteral("Select Serial Port "));
+    auto* label1 = main->findChild<QLabel*>("Label1");
+    QVERIFY(label1);
+    QCOMPARE(label1->text(), QStringLiteral("Receive Data"));
+    auto* portBox = main->findChild<QComboBox*>("PortBox");
+    QVERIFY(portBox);
+    QCOMPARE(portBox->currentText(), QStringLiteral("Not Connect "));
+    QCOMPARE(portBox->geometry(), QRect(112, 24, 145, 21));
+    auto* list = main->findChild<QAbstractItemView*>("ListBox1");
+    QVERIFY(list);
+    QCOMPARE(list->geometry(), QRect(296, 104, 57, 185));
+    QVERIFY(main->findChild<QLabel*>("Image1"));
+}
+
+void MainFormTest::fourWindowsOnceEachAndKeptBetweenShowings() {
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    QWidget* tools[] = {app.windows->vfdForm.get(), app.windows->vfdKeyForm.get(),
+                        app.windows->irKeyForm.get()};
+    const char* openers[] = {"VFDBtn", "Button1", "Button4"};
+    const char* captions[] = {"VFDForm", "VFDKeyForm", "IR KEY SETUP"};
+    for (int i = 0; i < 3; ++i) {
+        QWidget* tool = tools[i];
+        QCOMPARE(tool->windowTitle(), QString::fromLatin1(captions[i]));
+        QVERIFY(!tool->isVisible());
+        QPointer<QWidget> alive(tool);
+        tool->setProperty("marker", i + 10);
+        QTest::mouseClick(button(main, openers[i]), Qt::LeftButton);
+        QVERIFY(tool->isVisible());
+        QVERIFY(tool->isWindow());
+        tool->close();  // the close box only hides a tool window
+        QVERIFY(alive);
+        QVERIFY(!tool->isVisible());
+        QTest::mouseClick(button(main, openers[i]), Qt::LeftButton);
+        QTest::mouseClick(button(main, openers[i]), Qt::LeftButton);
+        QVERIFY(tool->isVisible());
+        QCOMPARE(tool->property("marker").toInt(), i + 10);
+    }
+    // No window of any tool class was created besides these.
+    int vfdForms = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TVFDForm*>(w)) ++vfdForms;
+    QCOMPARE(vfdForms, 1);
+}
+
+void MainFormTest::saveAndLoadRoundTrip() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("panel.vfd");
+    AppFixture app;
+    app.context.project.iconTable[0].setName("MOVED");
+    app.context.project.header.crossDirectSet = 1;
+    app.dialogs.fileNames.push_back(path);
+    QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
+    QCOMPARE(app.dialogs.texts("save"), QStringList{"VFD file (*.vfd)"});
+    QCOMPARE(QFileInfo(path).size(), 11942);
+    QVERIFY(!app.windows->mainForm->designChanged());
+    QCOMPARE(app.windows->mainForm->projectFolder(), dir.path());
+
+    AppFixture other;
+    QVERIFY(!(other.context.project == app.context.project));
+    other.dialogs.fileNames.push_back(path);
+    QTest::mouseClick(button(other.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
+    QCOMPARE(other.dialogs.texts("open"), QStringList{"VFD file (*.vfd)"});
+    QCOMPARE(other.dialogs.texts("message"), QStringList());
+    QVERIFY(other.context.project == app.context.project);
+    QVERIFY(!other.windows->mainForm->designChanged());
+    QCOMPARE(other.windows->mainForm->projectFolder(), dir.path());
+}
+
+void MainFormTest::loadRefusesADamagedFileAndKeepsTheDesign() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("short.vfd");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, '\x01'));
+    }
+    AppFixture app;
+    app.context.project.textTable[0].setName("mine");
+    const lumadex::Project before = app.context.project;
+    app.dialogs.fileNames.push_back(path);
+    QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
+    const QStringList messages = app.dialogs.texts("message");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(path), qPrintable(messages[0]));
+    QVERIFY(app.context.project == before);
+    QVERIFY(app.windows->mainForm->projectFolder().isEmpty());
+}
+
+void MainFormTest::saveFailureIsReported() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing-folder/panel.vfd");
+    AppFixture app;
+    app.context.project.textTable[0].setName("mine");
+    app.dialogs.fileNames.push_back(path);
+    QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
+    const QStringList messages = app.dialogs.texts("message");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(path), qPrintable(messages[0]));
+    QVERIFY(app.windows->mainForm->designChanged());
+}
+
+void MainFormTest::cancelledDialogsStaySilent() {
+    AppFixture app;
+    const lumadex::Project before = app.context.project;
+    QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
+    QCOMPARE(app.dialogs.shown.size(), size_t(2));  // the two dialogs, nothing more
+    QVERIFY(app.context.project == before);
+}
+
+void MainFormTest::ntPlatformClosesTheLinkAroundTheFileDialogs() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("panel.vfd");
+    for (const bool nt : {false, true}) {
+        QStringList log;
+        LoggingLink link(&log);
+        AppFixture app(nt);
+        app.context.link = &link;
+        app.dialogs.fileNames = {path, path};
+        QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
+        QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
+        QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);  // cancelled
+        const QStringList expected =
+            nt ? QStringList{"close", "reopen", "close", "reopen", "close"} : QStringList{};
+        QCOMPARE(log, expected);
+        QCOMPARE(app.dialogs.texts("message"), QStringList());
+    }
+}
+
+void MainFormTest::unsavedDesignIsOfferedForSavingOnClose() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.vfd");
+
+    // Unchanged: closes without a question.
+    {
+        AppFixture app;
+        app.windows->mainForm->show();
+        QTest::mouseClick(button(app.windows->mainForm.get(), "Button3"), Qt::LeftButton);
+        QVERIFY(!app.windows->mainForm->isVisible());
+        QCOMPARE(app.dialogs.shown.size(), size_t(0));
+    }
+    // Changed, Cancel: the program stays; No: it closes without saving.
+    {
+        QStringList log;
+        LoggingLink link(&log);
+        AppFixture app;
+        app.context.link = &link;
+        app.windows->mainForm->show();
+        app.context.project.iconTable[3].bitMask = 0;
+        app.dialogs.yesNoCancel = {Dialogs::Answer::Cancel, Dialogs::Answer::No};
+        QTest::mouseClick(button(app.windows->mainForm.get(), "Button3"), Qt::LeftButton);
+        QVERIFY(app.windows->mainForm->isVisible());
+        QCOMPARE(log, QStringList{});  // the link stays open while the program runs
+        QTest::mouseClick(button(app.windows->mainForm.get(), "Button3"), Qt::LeftButton);
+        QVERIFY(!app.windows->mainForm->isVisible());
+        QCOMPARE(app.dialogs.texts("questionWithCancel").size(), 2);
+        QCOMPARE(log, QStringList{"close"});
+    }
+    // Changed, Yes: the save dialog runs; a cancelled save keeps the program
+    // running, a completed one writes the file and closes (close box this time).
+    {
+        AppFixture app;
+        app.windows->mainForm->show();
+        app.context.project.iconTable[3].bitMask = 0;
+        app.dialogs.yesNoCancel = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
+        app.windows->mainForm->close();
+        QVERIFY(app.windows->mainForm->isVisible());
+        app.dialogs.fileNames.push_back(path);
+        app.windows->mainForm->close();
+        QVERIFY(!app.windows->mainForm->isVisible());
+        lumadex::Project loaded;
+        QVERIFY(lumadex::loadProjectFile(path.toStdString(), loaded));
+        QVERIFY(loaded == app.context.project);
+    }
+}
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"

@@ -1,0 +1,128 @@
+// "Make Data File ": the question, where the headers go, and the messages.
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/app_fixture.h"
+#include "core/firmware/header_generator.h"
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Do you want to make vfd_cus.h and vfd_func.h?");
+const QString kUpdated =
+    QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ");
+
+void clickMake(AppFixture& app) {
+    auto* b = app.windows->mainForm->findChild<QPushButton*>(QStringLiteral("MainMakeBtn"));
+    if (!b) qFatal("no MainMakeBtn");
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Makes the process's current folder another one for the length of a test.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& path) : old_(QDir::currentPath()) {
+        QDir::setCurrent(path);
+    }
+    ~CurrentFolder() { QDir::setCurrent(old_); }
+
+private:
+    QString old_;
+};
+
+}  // namespace
+
+class MakeDataFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noWritesNothing();
+    void intoTheCurrentFolderBeforeAnySave();
+    void besideTheProjectFileLastSaved();
+    void aFileThatCannotBeMadeIsReported();
+};
+
+void MakeDataFileTest::noWritesNothing() {
+    QTemporaryDir dir;
+    CurrentFolder here(dir.path());
+    AppFixture app;
+    const lumadex::Project before = app.context.project;
+    app.dialogs.yesNo.push_back(false);
+    clickMake(app);
+    QCOMPARE(app.dialogs.texts("question"), QStringList{kQuestion});
+    QCOMPARE(app.dialogs.shown.size(), std::size_t{1});
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(app.context.project == before);
+}
+
+void MakeDataFileTest::intoTheCurrentFolderBeforeAnySave() {
+    QTemporaryDir dir;
+    CurrentFolder here(dir.path());
+    AppFixture app;
+    lumadex::Project expected = app.context.project;
+    const lumadex::GeneratedHeaders headers = lumadex::HeaderGenerator::generate(expected);
+
+    app.dialogs.yesNo.push_back(true);
+    clickMake(app);
+    QCOMPARE(app.dialogs.texts("question"), QStringList{kQuestion});
+    QCOMPARE(app.dialogs.texts("message"),
+             QStringList{kUpdated + QDir::toNativeSeparators(QDir::currentPath())});
+    QCOMPARE(readFile(dir.filePath("vfd_cus.h")), QByteArray::fromStdString(headers.vfdCus));
+    QCOMPARE(readFile(dir.filePath("vfd_func.h")), QByteArray::fromStdString(headers.vfdFunc));
+    // The text names are now those of the headers, and the design counts as changed.
+    QCOMPARE(QString::fromStdString(app.context.project.textTable[22].nameText()),
+             QStringLiteral("PBC_PLAY"));
+    QVERIFY(app.windows->mainForm->designChanged());
+}
+
+void MakeDataFileTest::besideTheProjectFileLastSaved() {
+    QTemporaryDir elsewhere, projectDir;
+    CurrentFolder here(elsewhere.path());
+    AppFixture app;
+    app.dialogs.fileNames.push_back(projectDir.filePath(QStringLiteral("panel.vfd")));
+    QTest::mouseClick(app.windows->mainForm->findChild<QPushButton*>(QStringLiteral("MainSaveBtn")),
+                      Qt::LeftButton);
+    QCOMPARE(app.windows->mainForm->projectFolder(), QDir(projectDir.path()).absolutePath());
+
+    app.dialogs.yesNo.push_back(true);
+    clickMake(app);
+    QCOMPARE(app.dialogs.texts("message").value(0),
+             kUpdated + QDir::toNativeSeparators(app.windows->mainForm->projectFolder()));
+    QVERIFY(QFile::exists(projectDir.filePath(QStringLiteral("vfd_cus.h"))));
+    QVERIFY(QFile::exists(projectDir.filePath(QStringLiteral("vfd_func.h"))));
+    QVERIFY(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
+}
+
+void MakeDataFileTest::aFileThatCannotBeMadeIsReported() {
+    QTemporaryDir dir;
+    CurrentFolder here(dir.path());
+    // A folder named vfd_func.h: the second file cannot be made.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("vfd_func.h/inside")));
+    AppFixture app;
+    const lumadex::Project before = app.context.project;
+    app.dialogs.yesNo.push_back(true);
+    clickMake(app);
+    QCOMPARE(app.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
+    QVERIFY(app.context.project == before);
+
+    // The folder is gone: the first file cannot be made either.
+    QTemporaryDir gone;
+    const QString path = gone.path();
+    {
+        CurrentFolder there(path);
+        gone.remove();
+        app.dialogs.shown.clear();
+        app.dialogs.yesNo.push_back(true);
+        clickMake(app);
+        QCOMPARE(app.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
+    }
+}
+
+QTEST_MAIN(MakeDataFileTest)
+#include "make_data_file_test.moc"

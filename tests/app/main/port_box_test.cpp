@@ -1,0 +1,246 @@
+// The main window's port list and the receive path, end to end: the program's
+// real serial link opens the slave side of a pseudo-terminal while a board
+// stand-in on the master side checks every byte and answers with reports.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/app_fixture.h"
+#include "core/board/link_error.h"
+#include "support/pty_board.h"
+#include "app/main/receive_data_model.h"
+#include "link/serial_link.h"
+
+namespace {
+
+constexpr int kWait = 10000;
+
+QComboBox* portBox(AppFixture& app) {
+    return app.windows->mainForm->findChild<QComboBox*>("PortBox");
+}
+
+// The user types a device path into the port list and confirms it with Enter.
+void typePort(AppFixture& app, const QString& text) {
+    QLineEdit* edit = portBox(app)->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void click(AppFixture& app, const char* name) {
+    QTest::mouseClick(app.windows->mainForm->findChild<QPushButton*>(name), Qt::LeftButton);
+}
+
+QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (const int v : values) out.append(char(v));
+    return out;
+}
+
+const QString kOpenError =
+    QStringLiteral("Please check if RS232 COM has been used or this port not exist!");
+const QString kRestart = QStringLiteral("Please Close all RS232 Tool, and restart Lumadex!");
+
+}  // namespace
+
+class PortBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsTheMachinesPortsAndStartsNotConnected();
+    void boardSessionOverAPseudoTerminal();
+    void pickingTheOpenPortAgainSendsNothing();
+    void failedOpenIsReportedAndTheProgramGoesOn();
+    void farEndClosingMidSession();
+    void failedReopenAfterTheFileDialogs();
+};
+
+void PortBoxTest::listsTheMachinesPortsAndStartsNotConnected() {
+    AppFixture app;
+    app.windows->mainForm->show();
+    QComboBox* box = portBox(app);
+    QCOMPARE(box->currentText(), QStringLiteral("Not Connect "));
+    QCOMPARE(box->currentIndex(), -1);
+    // The ports are asked for when the list opens.
+    box->showPopup();
+    box->hidePopup();
+    QCOMPARE(box->currentText(), QStringLiteral("Not Connect "));
+    QStringList expected;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        expected << info.systemLocation();
+    QStringList listed;
+    for (int i = 0; i < box->count(); ++i) listed << box->itemText(i);
+    QCOMPARE(listed, expected);
+}
+
+void PortBoxTest::boardSessionOverAPseudoTerminal() {
+    PtyBoard board;
+    SerialLink link;
+    AppFixture app(false, &link, &link);
+    app.windows->mainForm->show();
+
+    typePort(app, board.path());
+    QVERIFY(link.isOpen());
+    QCOMPARE(portBox(app)->currentText(), board.path());
+    QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+    QCOMPARE(app.dialogs.shown.size(), size_t(0));
+
+    // "Connect Key" and a RAM byte, exactly as they leave the program.
+    lumadex::KeyConnect(*app.context.board, app.context.receiveFrame);
+    lumadex::SendBoardCommand(*app.context.board, lumadex::kCmdWriteRam, 0x05, 0x81);
+    QCOMPARE(board.takeUntilMarker(link),
+             bytes({0x50, 0x26, 0x50, 0x01, 0x50, 0x01, 0x02, 0x00, 0x00, 0x13, 0x01, 0x00, 0x50,
+                    0x21, 0x50, 0x05, 0x50, 0x81}));
+
+    // The board acknowledges and reports a panel key and a remote key.
+    const QByteArray replies = bytes({0x26, 0x26, 0x21, 0x21,                // acknowledgements
+                                      0x00, 0x00, 0x0F, 0x0F, 0x1C, 0x00,    // front-panel key 0x1C
+                                      0x00, 0x00, 0xF1, 0x00, 0x00, 0x00,    // custom code 0x00
+                                      0x00, 0x00, 0xF2, 0x00, 0xFF, 0x00,    // custom sub code 0xFF
+                                      0x00, 0x00, 0x00, 0xF3, 0x45, 0x00});  // key value 0x45
+    board.send(replies);
+    ReceiveDataModel& list = app.windows->mainForm->receiveData();
+    QTRY_COMPARE_WITH_TIMEOUT(list.rowCount(), replies.size(), kWait);
+    for (int i = 0; i < replies.size(); ++i) QCOMPARE(list.byteAt(i), std::uint8_t(replies[i]));
+
+    TVFDKeyForm* vfdKeys = app.windows->vfdKeyForm.get();
+    TIRKeyForm* irKeys = app.windows->irKeyForm.get();
+    QCOMPARE(vfdKeys->receivedKeyCode(), 0x1C);
+    QCOMPARE(vfdKeys->findChild<QLineEdit*>("InKeyValEdit")->text(), QStringLiteral("0x1C"));
+    QCOMPARE(irKeys->customCode(), 0x00);
+    QCOMPARE(irKeys->customSubCode(), 0xFF);
+    QCOMPARE(irKeys->receivedKeyValue(), 0x45);
+    QCOMPARE(irKeys->findChild<QLineEdit*>("InKeyCusEdit")->text(), QStringLiteral("0x00"));
+    QCOMPARE(irKeys->findChild<QLineEdit*>("InKeySubCusEdit")->text(), QStringLiteral("0xFF"));
+    QCOMPARE(irKeys->findChild<QLineEdit*>("InKeyDataEdit")->text(), QStringLiteral("0x45"));
+    for (const char* name : {"InKeyCusEdit", "InKeySubCusEdit", "InKeyDataEdit"})
+        QCOMPARE(irKeys->findChild<QLineEdit*>(name)->palette().color(QPalette::Text),
+                 QColor(Qt::red));
+    QCOMPARE(app.context.receiveFrame.count(), 0);
+
+    // "Close Tool" closes the link.
+    click(app, "Button3");
+    QVERIFY(!link.isOpen());
+}
+
+void PortBoxTest::pickingTheOpenPortAgainSendsNothing() {
+    PtyBoard board;
+    SerialLink link;
+    AppFixture app(false, &link, &link);
+    typePort(app, board.path());
+    QVERIFY(link.isOpen());
+    // Again by typing, and again by picking the entry the path became.
+    typePort(app, board.path());
+    portBox(app)->showPopup();  // the list is asked for again; the open path stays on it
+    portBox(app)->hidePopup();
+    const int entry = portBox(app)->findText(board.path());
+    QVERIFY(entry >= 0);
+    QCOMPARE(portBox(app)->count(), QSerialPortInfo::availablePorts().size() + 1);
+    QCOMPARE(portBox(app)->currentText(), board.path());
+    emit portBox(app)->activated(entry);
+    QVERIFY(link.isOpen());
+    QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+    QCOMPARE(app.dialogs.shown.size(), size_t(0));
+}
+
+void PortBoxTest::failedOpenIsReportedAndTheProgramGoesOn() {
+    SerialLink link;
+    AppFixture app(false, &link);  // commands go to the recorder
+    app.windows->mainForm->show();
+    app.context.project.iconTable[0].setName("UNSAVED");
+
+    for (const QString& typed :
+         {QStringLiteral("/dev/lumadex-no-such-port"), QStringLiteral("Not Connect ")}) {
+        app.dialogs.shown.clear();
+        app.board.clear();
+        typePort(app, typed);
+        QCOMPARE(app.dialogs.texts("error"), QStringList{kOpenError});
+        QCOMPARE(app.dialogs.texts("message"), QStringList{kRestart});
+        QCOMPARE(app.dialogs.shown[0].kind, QStringLiteral("error"));
+        QVERIFY(!link.isOpen());
+        // The reset sequence is sent all the same; with no port it goes nowhere.
+        QCOMPARE(app.board.bytes, (std::vector<std::uint8_t>{0x02, 0x00, 0x00, 0x13, 0x01, 0x00}));
+    }
+    // The program and the design are still there, and another port opens.
+    QVERIFY(app.windows->mainForm->isVisible());
+    QCOMPARE(app.context.project.iconTable[0].nameText(), std::string("UNSAVED"));
+    PtyBoard board;
+    app.dialogs.shown.clear();
+    typePort(app, board.path());
+    QVERIFY(link.isOpen());
+    QCOMPARE(app.dialogs.shown.size(), size_t(0));
+
+    // Picking the port that failed again tries it again.
+    typePort(app, QStringLiteral("/dev/null"));
+    QCOMPARE(
+        app.dialogs.texts("error"),
+        QStringList{QString::fromStdString(lumadex::linkErrorText(lumadex::kLinkErrorSettings))});
+    QVERIFY(!link.isOpen());
+    typePort(app, board.path());
+    QVERIFY(link.isOpen());
+}
+
+void PortBoxTest::farEndClosingMidSession() {
+    auto board = std::make_unique<PtyBoard>();
+    SerialLink link;
+    AppFixture app(false, &link, &link);
+    app.windows->mainForm->show();
+    const QString path = board->path();
+    typePort(app, path);
+    QVERIFY(link.isOpen());
+    // Half a report, then the board goes away.
+    board->send(bytes({0x00, 0x00, 0x0F}));
+    QTRY_COMPARE_WITH_TIMEOUT(app.windows->mainForm->receiveData().rowCount(), 3, kWait);
+    QSignalSpy lost(&link, &SerialLink::linkLost);
+    board->hangUp();
+    QVERIFY(lost.wait(kWait));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(app.dialogs.texts("error").size(), 1);
+    QVERIFY2(app.dialogs.texts("error")[0].contains(path),
+             qPrintable(app.dialogs.texts("error")[0]));
+    // Told once, however long the program goes on.
+    QVERIFY(!lost.wait(500));
+    QCOMPARE(app.dialogs.shown.size(), size_t(1));
+    QVERIFY(app.windows->mainForm->isVisible());
+
+    // "Reset RS232" on the closed link is silent; a new board can be picked.
+    click(app, "Button2");
+    board = std::make_unique<PtyBoard>();
+    typePort(app, board->path());
+    QVERIFY(link.isOpen());
+    QCOMPARE(board->takeUntilMarker(link), linkResetBytes());
+    QCOMPARE(app.dialogs.shown.size(), size_t(1));
+}
+
+void PortBoxTest::failedReopenAfterTheFileDialogs() {
+    QTemporaryDir dir;
+    SerialLink link;
+    AppFixture app(true, &link);
+    // No port was ever picked: saving closes nothing and the reopen fails.
+    app.dialogs.fileNames.push_back(dir.filePath("panel.vfd"));
+    click(app, "MainSaveBtn");
+    QVERIFY(QFileInfo::exists(dir.filePath("panel.vfd")));
+    QCOMPARE(app.dialogs.texts("error"), QStringList{kOpenError});
+    QCOMPARE(app.dialogs.texts("message"),
+             QStringList{
+                 "Please Close all RS232 Tool, and re-start Lumadex, or re-start your computer"});
+    QVERIFY(!link.isOpen());
+
+    // With a port open, save and load close it and open it again.
+    PtyBoard board;
+    typePort(app, board.path());
+    QVERIFY(link.isOpen());
+    app.dialogs.shown.clear();
+    app.dialogs.fileNames.push_back(dir.filePath("panel.vfd"));
+    click(app, "MainLoadBtn");
+    QVERIFY(link.isOpen());
+    // The reopen sends its own reset sequence on the port.
+    QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+    QCOMPARE(app.dialogs.texts("error"), QStringList());
+}
+
+QTEST_MAIN(PortBoxTest)
+#include "port_box_test.moc"

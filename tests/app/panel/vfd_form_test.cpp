@@ -1,0 +1,359 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/app_fixture.h"
+#include "core/model/project_file.h"
+#include "app/widgets/ram_bit_cell.h"
+
+using lumadex::test::Bytes;
+using lumadex::test::command;
+using lumadex::test::concat;
+
+namespace {
+
+template <class T>
+T* control(QWidget* w, const QString& name) {
+    auto* c = w->findChild<T*>(name);
+    if (!c) qFatal("no control %s", qPrintable(name));
+    return c;
+}
+
+RamBitCell* cell(QWidget* w, int number) {
+    return control<RamBitCell>(w,
+                               QStringLiteral("CheckBox%1").arg(number, 3, 10, QLatin1Char('0')));
+}
+
+QWidget* gridOf(RamBitCell* c) {
+    return qobject_cast<QWidget*>(c->parent());
+}
+
+// A left click in the middle of a cell, as the user makes it.
+void clickCell(QWidget* w, int number) {
+    RamBitCell* c = cell(w, number);
+    QTest::mouseClick(gridOf(c), Qt::LeftButton, {}, c->rect().center());
+}
+
+QLabel* ramLabel(QWidget* w, int address) {
+    return control<QLabel>(w, QStringLiteral("Ram%1")
+                                  .arg(address, 2, 16, QLatin1Char('0'))
+                                  .toUpper()
+                                  .replace("RAM", "Ram"));
+}
+
+QStringList items(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+void clickItem(QListWidget* list, int row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+QColor textColour(QWidget* w, QPalette::ColorRole role) {
+    return w->palette().color(role);
+}
+
+// The panel editor of a whole program, shown on the offscreen platform.
+struct Editor {
+    explicit Editor(bool nt = false) : app(nt) {
+        form = app.windows->vfdForm.get();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form)) qFatal("panel editor not exposed");
+    }
+    QListWidget* driverBox() { return control<QListWidget>(form, "DriverBox"); }
+    QListWidget* modeList() { return control<QListWidget>(form, "ModeListBox"); }
+    QLineEdit* modeEdit() { return control<QLineEdit>(form, "VFDModeEdit"); }
+    QTabWidget* pages() { return control<QTabWidget>(form, "VFDConPage"); }
+    void press(const char* button) {
+        QTest::mouseClick(control<QPushButton>(form, QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    QList<QLineEdit*> ramBitEdits() {
+        return {control<QLineEdit>(form, "InRamBitEdit"), control<QLineEdit>(form, "InIconRBEdit"),
+                control<QLineEdit>(form, "InWheelEdit")};
+    }
+
+    AppFixture app;
+    TVFDForm* form;
+};
+
+}  // namespace
+
+class VfdFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void frameAtCreation();
+    void gridLayoutNamesAndLabels();
+    void cellAndLabelClicksReachTheBoard();
+    void turnAllOnAndOff();
+    void driverAndModeChoice();
+    void pageSwitchRefillsTheModeListSilently();
+    void closeFormHides();
+    void projectLoadOnBothPlatforms();
+};
+
+void VfdFormTest::frameAtCreation() {
+    Editor e;
+    QCOMPARE(e.form->windowTitle(), QStringLiteral("VFDForm"));
+    QCOMPARE(items(e.driverBox()), (QStringList{"16311", "16312", "16315", "HT1621", "HT1622"}));
+    QCOMPARE(e.driverBox()->currentRow(), 1);
+    QCOMPARE(e.modeList()->count(), 8);
+    QCOMPARE(e.modeList()->item(0)->text(), QStringLiteral("4 Digits, 16 Segment (16312)"));
+    QCOMPARE(e.modeList()->currentRow(), 3);
+    QVERIFY(e.modeList()->item(3)->isSelected());
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x03"));
+
+    QCOMPARE(control<QPushButton>(e.form, "Button4")->text(), QStringLiteral("Turn All On"));
+    QCOMPARE(control<QPushButton>(e.form, "Button9")->text(), QStringLiteral("Turn All Off"));
+    QCOMPARE(control<QPushButton>(e.form, "Button10")->text(), QStringLiteral("Close Form"));
+
+    const char* names[] = {"FontPage", "IconPage", "CharPage", "TextPage", "WheelPage"};
+    const char* captions[] = {"Font", "Icon", "Char", "Text", "Wheel"};
+    QCOMPARE(e.pages()->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(e.pages()->widget(i)->objectName(), QString::fromLatin1(names[i]));
+        QCOMPARE(e.pages()->tabText(i), QString::fromLatin1(captions[i]));
+    }
+    QCOMPARE(e.pages()->currentIndex(), 0);
+    const auto edits = e.ramBitEdits();
+    QCOMPARE(edits[0]->parentWidget(), e.pages()->widget(0));
+    QCOMPARE(edits[1]->parentWidget(), e.pages()->widget(1));
+    QCOMPARE(edits[2]->parentWidget(), e.pages()->widget(4));
+    for (QLineEdit* edit : edits) QVERIFY(edit->text().isEmpty());
+
+    auto* menu = control<QMenu>(e.form, "SetDirMsgMenu");
+    const auto actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->objectName(), QStringLiteral("SetDir"));
+    QCOMPARE(actions[0]->text(), QStringLiteral("Set as Cross Direct"));
+    QCOMPARE(actions[1]->objectName(), QStringLiteral("ClearAllCrossDirect1"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Clear All Cross Direct"));
+
+    // The start mode is only marked: every cell and label stays enabled and
+    // nothing has been sent.
+    for (int n = 1; n <= 512; ++n) QVERIFY(cell(e.form, n)->isEnabled());
+    for (int a = 0; a < 64; ++a) QVERIFY(ramLabel(e.form, a)->isEnabled());
+    QVERIFY(e.app.board.bytes.empty());
+    QVERIFY(!e.app.context.refreshSuppressed);
+}
+
+void VfdFormTest::gridLayoutNamesAndLabels() {
+    Editor e;
+    struct Expect {
+        int number;
+        const char* tooltip;
+    };
+    for (const Expect x :
+         {Expect{1, "80"}, Expect{2, "40"}, Expect{16, "01"}, Expect{85, "08"}, Expect{512, "01"}})
+        QCOMPARE(cell(e.form, x.number)->toolTip(), QString::fromLatin1(x.tooltip));
+
+    const auto pos = [&](QObject* o) {
+        if (auto* c = qobject_cast<RamBitCell*>(o))
+            return gridOf(c)->mapTo(e.form, c->rect().topLeft());
+        return static_cast<QWidget*>(o)->mapTo(e.form, QPoint(0, 0));
+    };
+    // Row 0: address 0 left, address 1 right, bit 0x80 leftmost in each half.
+    QCOMPARE(pos(cell(e.form, 9)).y(), pos(cell(e.form, 1)).y());
+    QVERIFY(pos(cell(e.form, 8)).x() < pos(cell(e.form, 9)).x());
+    QVERIFY(pos(cell(e.form, 17)).y() > pos(cell(e.form, 1)).y());
+    QCOMPARE(pos(cell(e.form, 17)).x(), pos(cell(e.form, 1)).x());
+    QCOMPARE(pos(cell(e.form, 512)).x(), pos(cell(e.form, 16)).x());
+    QVERIFY(pos(ramLabel(e.form, 0)).x() < pos(cell(e.form, 1)).x());
+    QVERIFY(pos(ramLabel(e.form, 1)).x() > pos(cell(e.form, 16)).x());
+    QCOMPARE(pos(ramLabel(e.form, 63)).y(), pos(cell(e.form, 512)).y());
+
+    QCOMPARE(ramLabel(e.form, 10)->objectName(), QStringLiteral("Ram0A"));
+    QCOMPARE(ramLabel(e.form, 10)->text(), QStringLiteral("10"));
+    QCOMPARE(ramLabel(e.form, 63)->text(), QStringLiteral("63"));
+    QCOMPARE(ramLabel(e.form, 0)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(textColour(ramLabel(e.form, 0), QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(ramLabel(e.form, 0)->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void VfdFormTest::cellAndLabelClicksReachTheBoard() {
+    Editor e;
+    auto& board = e.app.board;
+    clickCell(e.form, 1);
+    QCOMPARE(board.bytes, command(0x21, 0x00, 0x80));
+    QVERIFY(cell(e.form, 1)->isChecked());
+    for (QLineEdit* edit : e.ramBitEdits()) {
+        QCOMPARE(edit->text(), QStringLiteral("0x00,0x80"));
+        QCOMPARE(textColour(edit, QPalette::Text), QColor(Qt::red));
+    }
+    board.clear();
+    clickCell(e.form, 1);
+    QCOMPARE(board.bytes, command(0x21, 0x00, 0x00));
+    QVERIFY(!cell(e.form, 1)->isChecked());
+
+    board.clear();
+    clickCell(e.form, 16);
+    clickCell(e.form, 9);
+    QCOMPARE(board.bytes, concat({command(0x21, 0x01, 0x01), command(0x21, 0x01, 0x81)}));
+    QCOMPARE(e.ramBitEdits()[1]->text(), QStringLiteral("0x01,0x80"));
+
+    board.clear();
+    QTest::mouseClick(ramLabel(e.form, 0x0A), Qt::LeftButton);
+    QCOMPARE(board.bytes, command(0x21, 0x0A, 0xFF));
+    for (int n = 81; n <= 88; ++n) QVERIFY(cell(e.form, n)->isChecked());
+    QCOMPARE(textColour(ramLabel(e.form, 0x0A), QPalette::WindowText), QColor(Qt::red));
+    board.clear();
+    QTest::mouseClick(ramLabel(e.form, 0x0A), Qt::LeftButton);
+    QCOMPARE(board.bytes, command(0x21, 0x0A, 0x00));
+    for (int n = 81; n <= 88; ++n) QVERIFY(!cell(e.form, n)->isChecked());
+    QCOMPARE(textColour(ramLabel(e.form, 0x0A), QPalette::WindowText), QColor(Qt::blue));
+
+    // A right click opens the menu and is no label click.
+    board.clear();
+    QTest::mouseClick(ramLabel(e.form, 0x0B), Qt::RightButton);
+    QVERIFY(board.bytes.empty());
+
+    // The program's cell changes show in the boxes as well.
+    e.form->grid().setGridCell(100, true);
+    QVERIFY(cell(e.form, 101)->isChecked());
+    QCOMPARE(board.bytes, command(0x21, 12, 0x08));
+}
+
+void VfdFormTest::turnAllOnAndOff() {
+    Editor e;
+    auto& board = e.app.board;
+    e.app.context.receiveFrame.OnByteReceived(0x05);
+    e.press("Button4");  // 16312 mode 3: 14 bytes
+    QCOMPARE(board.bytes, command(0x22, 1, 1));
+    QVERIFY(cell(e.form, 112)->isChecked());
+    QVERIFY(!cell(e.form, 113)->isChecked());
+    QCOMPARE(e.app.context.receiveFrame.count(), 0);
+
+    clickCell(e.form, 200);  // address 24, bit 0x01
+    e.app.context.receiveFrame.OnByteReceived(0x05);
+    board.clear();
+    e.press("Button9");
+    QCOMPARE(board.bytes, concat({command(0x22, 0, 0), command(0x21, 24, 0x00)}));
+    for (int n = 1; n <= 512; ++n) QVERIFY(!cell(e.form, n)->isChecked());
+    QCOMPARE(e.app.context.receiveFrame.count(), 0);
+}
+
+void VfdFormTest::driverAndModeChoice() {
+    Editor e;
+    auto& board = e.app.board;
+    clickItem(e.driverBox(), 0);  // "16311"
+    QCOMPARE(board.bytes, concat({command(0x22, 0, 0), command(0x23, 0x07, 24)}));
+    QCOMPARE(e.modeList()->count(), 9);
+    QCOMPARE(e.modeList()->item(0)->text(), QStringLiteral("8 Digits, 20 Segment (16311)"));
+    QCOMPARE(e.modeList()->currentRow(), 0);
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x07"));
+    QVERIFY(cell(e.form, 192)->isEnabled());
+    QVERIFY(!cell(e.form, 193)->isEnabled());
+    QVERIFY(ramLabel(e.form, 23)->isEnabled());
+    QVERIFY(!ramLabel(e.form, 24)->isEnabled());
+
+    // Disabled cells and labels take no clicks.
+    board.clear();
+    clickCell(e.form, 300);
+    QTest::mouseClick(ramLabel(e.form, 40), Qt::LeftButton);
+    QVERIFY(board.bytes.empty());
+    QVERIFY(!cell(e.form, 300)->isChecked());
+
+    clickItem(e.modeList(), 8);  // 16 digits, 12 segments
+    QCOMPARE(board.bytes, command(0x23, 0x0F, 24));
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x0F"));
+    QVERIFY(cell(e.form, 384)->isEnabled());
+    QVERIFY(!cell(e.form, 385)->isEnabled());
+
+    // A key that moves the selection chooses as well.
+    board.clear();
+    e.modeList()->setFocus();
+    QTest::keyClick(e.modeList(), Qt::Key_Up);
+    QCOMPARE(board.bytes, command(0x23, 0x0E, 24));
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x0E"));
+
+    // The driver already chosen still clears and goes back to its first mode.
+    clickCell(e.form, 1);
+    board.clear();
+    clickItem(e.driverBox(), 0);
+    QCOMPARE(board.bytes, concat({command(0x22, 0, 0), command(0x23, 0x07, 24)}));
+    QVERIFY(!cell(e.form, 1)->isChecked());
+    QCOMPARE(e.modeList()->currentRow(), 0);
+
+    // An LCD driver leaves the low four columns of 32 addresses.
+    board.clear();
+    clickItem(e.driverBox(), 3);
+    QCOMPARE(board.bytes, concat({command(0x22, 0, 0), command(0x23, 0x00, 24)}));
+    QCOMPARE(items(e.modeList()), QStringList{"4 COM,  32 Segment (HT1621)"});
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x00"));
+    QVERIFY(!cell(e.form, 1)->isEnabled());
+    QVERIFY(cell(e.form, 5)->isEnabled());
+    QVERIFY(cell(e.form, 256)->isEnabled());
+    QVERIFY(!cell(e.form, 260)->isEnabled());
+}
+
+void VfdFormTest::pageSwitchRefillsTheModeListSilently() {
+    Editor e;
+    QTabBar* tabs = e.pages()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(e.pages()->currentIndex(), 1);
+    QCOMPARE(e.modeList()->count(), 8);
+    QVERIFY(e.modeList()->selectedItems().isEmpty());
+    QCOMPARE(e.driverBox()->currentRow(), 1);
+    QVERIFY(e.app.board.bytes.empty());
+    QVERIFY(!e.app.context.refreshSuppressed);
+}
+
+void VfdFormTest::closeFormHides() {
+    Editor e;
+    QPointer<QWidget> alive(e.form);
+    e.press("Button10");
+    QVERIFY(alive);
+    QVERIFY(!e.form->isVisible());
+}
+
+void VfdFormTest::projectLoadOnBothPlatforms() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("panel.vfd");
+    {
+        lumadex::Project p;
+        p.header.driverIc = 0;  // 16311
+        p.header.modeSet = 0x0F;
+        p.header.keyScanSize = 0x1A;
+        QVERIFY(lumadex::saveProjectFile(path.toStdString(), p));
+    }
+    for (const bool nt : {false, true}) {
+        Editor e(nt);
+        e.pages()->setCurrentIndex(2);
+        clickCell(e.form, 1);
+        e.app.board.clear();
+        e.app.dialogs.fileNames.push_back(path);
+        QTest::mouseClick(control<QPushButton>(e.app.windows->mainForm.get(), "MainLoadBtn"),
+                          Qt::LeftButton);
+        QCOMPARE(e.app.context.project.header.driverIc, std::uint8_t(0));
+
+        // The driver list's selection made by the refresh is no click: only a
+        // load without ntPlatform sends, and only Set display mode.
+        QCOMPARE(e.app.board.bytes, nt ? Bytes{} : command(0x23, 0x0F, 0x1A));
+        QCOMPARE(e.pages()->currentIndex(), 0);
+        QCOMPARE(e.driverBox()->currentRow(), 0);
+        QCOMPARE(e.modeList()->count(), 9);
+        if (nt)
+            QVERIFY(e.modeList()->selectedItems().isEmpty());
+        else
+            QCOMPARE(e.modeList()->currentRow(), 8);
+        QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x0F"));
+        QVERIFY(cell(e.form, 384)->isEnabled());
+        QVERIFY(!cell(e.form, 385)->isEnabled());
+        QVERIFY(!ramLabel(e.form, 48)->isEnabled());
+        // The grid keeps what it showed.
+        QVERIFY(cell(e.form, 1)->isChecked());
+        QCOMPARE(e.form->grid().displayImageByte(0), std::uint8_t(0x80));
+        QVERIFY(!e.app.context.refreshSuppressed);
+    }
+}
+
+QTEST_MAIN(VfdFormTest)
+#include "vfd_form_test.moc"

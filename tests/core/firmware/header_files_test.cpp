@@ -1,0 +1,47 @@
+#include "core/firmware/header_files.h"
+
+#include <gtest/gtest.h>
+
+#include "core/firmware/header_generator.h"
+#include "support/temp_dir.h"
+
+namespace lumadex {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HeaderFiles, WritesBothIntoTheFolderAndKeepsTheUpperCasedNames) {
+    test::TempDir dir;
+    std::ofstream(dir / "vfd_cus.h") << "old contents, replaced";
+    Project p;
+    Project expected = p;
+    const GeneratedHeaders headers = HeaderGenerator::generate(expected);
+
+    ASSERT_TRUE(writeHeaderFiles(p, dir.path()));
+    EXPECT_EQ(test::readFile(dir / "vfd_cus.h"), headers.vfdCus);
+    EXPECT_EQ(test::readFile(dir / "vfd_func.h"), headers.vfdFunc);
+    EXPECT_EQ(p.textTable[22].nameText(), "PBC_PLAY");
+    EXPECT_TRUE(p == expected);
+}
+
+TEST(HeaderFiles, AFileThatCannotBeWrittenIsNamedAndTheProjectIsUnchanged) {
+    test::TempDir dir;
+    const Project original;
+
+    Project p;
+    Status s = writeHeaderFiles(p, dir / "no-such-folder");
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("vfd_cus.h"), std::string::npos) << s.message();
+    EXPECT_TRUE(p == original);
+
+    // vfd_func.h cannot be replaced: a folder stands in its place.
+    fs::create_directories(dir / "vfd_func.h" / "inside");
+    s = writeHeaderFiles(p, dir.path());
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("vfd_func.h"), std::string::npos) << s.message();
+    EXPECT_TRUE(p == original);
+    EXPECT_TRUE(fs::is_directory(dir / "vfd_func.h"));
+}
+
+}  // namespace
+}  // namespace lumadex

@@ -1,0 +1,200 @@
+// The real consumer of the generated files: the 8051 firmware, built with
+// SDCC. Each project's headers and key table files are compiled for the
+// MCS-51 the way the firmware includes them: "vfd_func.h" first, the key
+// names (defined elsewhere in the firmware) from the project's own key name
+// table, then "vfd_cus.h" and the key tables. SDCC takes the Keil-style
+// memory keywords through -Dcode=__code -Dxdata=__xdata.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/full_project.h"
+#include "core/firmware/header_files.h"
+#include "core/firmware/key_file.h"
+#include "support/temp_dir.h"
+
+namespace lumadex {
+namespace {
+
+bool sdccAvailable() {
+    return std::system("command -v sdcc >/dev/null 2>&1") == 0;
+}
+
+struct CompileResult {
+    int exitStatus;
+    std::string output;
+};
+
+CompileResult run(const std::string& command) {
+    CompileResult r{-1, {}};
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, pipe) != nullptr) r.output += buf;
+    const int status = ::pclose(pipe);
+    r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The firmware side: types, the key names, and a function that uses every
+// table, so a table of a wrong type or size fails to compile.
+std::string firmwareSource(const Project& p) {
+    std::string c =
+        "typedef unsigned char BYTE;\n"
+        "typedef unsigned short WORD;\n"
+        "#define VFD_SUPPORT\n"
+        "#include \"vfd_func.h\"\n";
+    for (const auto& entry : p.irKeyNameTable) {
+        if (entry.keyType == 0) break;
+        c += "#define " + entry.nameText() + " " + std::to_string(entry.keyCode) + "\n";
+    }
+    c += "#include \"vfd_cus.h\"\n"
+         "#include \"vfd_key.h\"\n"
+         "#include \"ir_key.h\"\n"
+         "BYTE useTables(BYTE i) {\n"
+         "    BYTE sum = _pbVfdMode[i] + _pbVfdDisc[i] + _pbVfdSeg[i][i] + _pbSegSequence[i];\n"
+         "    sum += _pbVfdMsg[_pwMsgTable[i]] + _pbVfdKeyScan[i];\n"
+         "    sum += _pbVFDKeyTbl[i] + _pbIRKeyTbl[i] + IR_CUSTOM_CODE + IR_CUSTOM_SUB_CODE;\n"
+         "    sum += MAX_SEG_SEQ_NUM + MAX_DISC_NUM + MAX_WHEEL_NUM + SEG_SIZE + VFD_SEG_MAX;\n"
+         "    sum += MAX_VFD_ADDR + TEST_MAX_VFD_ADDR + MODESET + VFD_CONTROL;\n"
+         "#if SEG_SIZE == 8 || SEG_SIZE == 14\n"
+         "    sum += _pbSegUnit[i];\n"
+         "#endif\n"
+         "#if SEG_SIZE == 14\n"
+         "    sum += _pbSegUnitHi[i];\n"
+         "#endif\n"
+         "#ifdef DIRECT_CROSS_TABLE\n"
+         "    sum += _pbMsgDirectTable[i] + _pbVfdDirectMsg[i];\n"
+         "#endif\n"
+         "    return sum;\n"
+         "}\n";
+    return c;
+}
+
+struct FirmwareCase {
+    const char* name;
+    Project (*make)();
+    // The one warning a design may give when the 8051 tables cannot hold it
+    // whole; empty when the compiler must say nothing at all.
+    const char* allowedWarning;
+};
+
+void PrintTo(const FirmwareCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+Project startUp() {
+    return Project();
+}
+
+// A 16311 panel with 8-segment digits, texts on Char8Table, direct-cross
+// entries and assigned keys.
+Project eightSegmentPanel() {
+    Project p;
+    p.header.driverIc = 0;
+    p.header.modeSet = 10;
+    p.header.segmentSize = 8;
+    p.header.digitCount = 6;
+    p.header.fontCount = 6;
+    p.textTable[0].cells[0] = 18;  // SEG_CHAR_S
+    p.textTable[0].cells[1] = 26;  // SEG_DIGIT_0
+    p.crossDirectTable[0] = {1, 0, 2, {{0x01, 0x80}, {0x02, 0x41}}};
+    p.crossDirectTable[1] = {2, 3, 1, {{0x03, 0x01}}};
+    p.header.crossDirectSet = 1;
+    p.vfdKeyTable[0] = 0x12;
+    p.vfdKeyTable[7] = 0x64;
+    p.irKeyTable[5] = 0x14;
+    p.header.irSysCode1 = 0x00;
+    p.header.irSysCode2 = 0xFF;
+    return p;
+}
+
+// An LCD panel with no wheel, no digit block, an icon without a bit, key codes
+// that no name carries and a key scan size past the key table.
+Project lcdPanel() {
+    Project p;
+    p.header.driverIc = 4;
+    p.header.modeSet = 0;
+    p.wheelTable = {};
+    p.char14Table[35].setName("SEG_NUMBER_0");
+    p.iconTable[0].bitMask = 0;
+    p.vfdKeyTable[1] = 0x7B;
+    p.irKeyTable[2] = 0xC8;
+    p.header.keyScanSize = 50;
+    return p;
+}
+
+// A 16315 panel with all 20 digit positions and a message starting past
+// cell 15, whose head byte keeps only four bits of it.
+Project twentyPositions() {
+    Project p;
+    p.header.driverIc = 2;
+    p.header.modeSet = 5;
+    for (std::size_t i = 9; i < 20; ++i) {
+        p.digitTable[i] = p.digitTable[0];
+        p.digitTable[i].number = static_cast<std::uint8_t>(i + 1);
+        p.digitTable[i].setName("SEG_EXTRA_" + std::to_string(i));
+    }
+    p.header.digitCount = 20;
+    p.header.fontCount = 20;
+    p.textTable[1].cells[17] = 125;
+    p.textTable[1].cells[19] = 100;
+    return p;
+}
+
+Project fullCapacity() {
+    return test::fullProject();
+}
+
+class FirmwareBuild : public ::testing::TestWithParam<FirmwareCase> {};
+
+TEST_P(FirmwareBuild, GeneratedFilesCompileForThe8051WithAndWithoutTestVfd) {
+    if (!sdccAvailable())
+        GTEST_SKIP() << "sdcc is not on PATH: install the sdcc package to compile the generated "
+                        "headers for the 8051";
+    const FirmwareCase& c = GetParam();
+    Project p = c.make();
+    test::TempDir dir;
+    ASSERT_TRUE(writeHeaderFiles(p, dir.path()));
+    ASSERT_TRUE(writeVfdKeyFile(p, keyIcTypeForDriver(p.header.driverIc), dir / "vfd_key.h"));
+    ASSERT_TRUE(writeIrKeyFile(p, dir / "ir_key.h"));
+    std::ofstream(dir / "firmware.c") << firmwareSource(p);
+
+    for (const char* testVfd : {"", " -DTEST_VFD"}) {
+        const CompileResult r =
+            run("cd '" + dir.path().string() + "' && sdcc -mmcs51 -Dcode=__code -Dxdata=__xdata" +
+                testVfd + " -c firmware.c");
+        EXPECT_EQ(r.exitStatus, 0) << c.name << testVfd << ":\n" << r.output;
+        std::istringstream lines(r.output);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_TRUE(*c.allowedWarning != '\0' &&
+                        line.find(c.allowedWarning) != std::string::npos)
+                << c.name << testVfd << ": " << line;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, FirmwareBuild,
+    ::testing::Values(FirmwareCase{"start-up project", startUp, ""},
+                      FirmwareCase{"8-segment 16311 panel", eightSegmentPanel, ""},
+                      FirmwareCase{"LCD panel", lcdPanel, ""},
+                      FirmwareCase{"16315 panel with 20 positions", twentyPositions, ""},
+                      // Direct-cross offsets past 255 do not fit the firmware's byte table.
+                      FirmwareCase{"full capacity", fullCapacity,
+                                   "warning 158: overflow in implicit constant conversion"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+}  // namespace
+}  // namespace lumadex

@@ -1,0 +1,337 @@
+#include "core/model/project_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/temp_dir.h"
+
+namespace lumadex {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::TempDir;
+
+std::vector<std::uint8_t> readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A project that differs from the start-up one in every block.
+Project changedProject() {
+    Project p;
+    p.wheelTable[7] = {8, 0x3F, 0x80};
+    p.iconTable[39].number = 40;
+    p.iconTable[39].setName("DOLBY");
+    p.iconTable[39].ramAddress = 0x21;
+    p.iconTable[39].bitMask = 0x04;
+    p.digitTable[0].segments[3] = {0x30, 0x02};
+    p.char14Table[48].setPattern(0x1234);
+    p.char8Table[37].setPattern(0x00FE);
+    p.textTable[0].cells[19] = 179;
+    p.vfdKeyTable[47] = 0x12;
+    p.irKeyTable[63] = 0x07;
+    p.header.modeSet = 15;
+    p.header.keyScanSize = 48;
+    p.header.driverIc = 0;
+    p.header.digitCount = 7;
+    p.header.segmentSize = 8;
+    p.header.fontCount = 12;
+    p.header.irSysCode1 = 0x00;
+    p.header.irSysCode2 = 0xFF;
+    return p;
+}
+
+TEST(ProjectFileImage, FixedLayoutOffsets) {
+    Project p = changedProject();
+    const auto img = projectFileImage(p);
+    ASSERT_EQ(img.size(), 11562u);
+    EXPECT_EQ(img[7 * 3 + 0], 8);         // wheel record 7
+    EXPECT_EQ(img[7 * 3 + 1], 0x3F);
+    EXPECT_EQ(img[150], 1);               // IconTable starts with TITLE
+    EXPECT_EQ(img[150 + 39 * 23], 40);
+    EXPECT_EQ(img[2450], 1);              // DigitTable
+    EXPECT_EQ(img[2450 + 24 + 2 * 3], 0x30);
+    EXPECT_EQ(img[3490], 101);            // Char14Table before Char8Table
+    EXPECT_EQ(img[3490 + 48 * 24 + 22], 0x34);
+    EXPECT_EQ(img[3490 + 48 * 24 + 23], 0x12);
+    EXPECT_EQ(img[5410], 1);              // Char8Table
+    EXPECT_EQ(img[5410 + 37 * 24 + 22], 0xFE);
+    EXPECT_EQ(img[7330], 1);              // TextTable
+    EXPECT_EQ(img[7330 + 21 + 19], 179);
+    EXPECT_EQ(img[11430 + 47], 0x12);     // VfdKeyTable
+    EXPECT_EQ(img[11478 + 63], 0x07);     // IrKeyTable
+    const std::vector<std::uint8_t> header(img.begin() + 11542, img.end());
+    EXPECT_EQ(header, (std::vector<std::uint8_t>{15, 48, 0, 7, 8, 12, 0, 0x00, 0xFF, 0, 0, 0, 0,
+                                                 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(ProjectFileImage, OptionalBlocksFollowTheHeader) {
+    struct Case {
+        std::uint8_t keyNamesEdited, crossDirectSet;
+        std::size_t size;
+        std::ptrdiff_t keyNamesAt, crossAt;  // -1: absent
+    };
+    const Case cases[] = {
+        {0, 0, 11562, -1, -1},
+        {0, 1, 11942, -1, 11562},
+        {1, 0, 16362, 11562, -1},
+        {7, 1, 16742, 11562, 16362},
+        {0, 2, 11562, -1, -1},    // only exactly 1 carries the direct-cross table
+        {1, 255, 16362, 11562, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.keyNamesEdited) << "/" << int(c.crossDirectSet));
+        Project p;
+        p.header.keyNamesEdited = c.keyNamesEdited;
+        p.header.crossDirectSet = c.crossDirectSet;
+        p.irKeyNameTable[0].setName("KEY_MARK");
+        p.crossDirectTable[0] = {1, 5, 1, {{0x0A, 0x81}}};
+        const auto img = projectFileImage(p);
+        ASSERT_EQ(img.size(), c.size);
+        EXPECT_EQ(img[11542 + 6], c.keyNamesEdited);
+        EXPECT_EQ(img[11542 + 9], c.crossDirectSet);
+        if (c.keyNamesAt >= 0) {
+            const auto at = static_cast<std::size_t>(c.keyNamesAt);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&img[at])), "KEY_MARK");
+        }
+        if (c.crossAt >= 0) {
+            const auto at = static_cast<std::size_t>(c.crossAt);
+            EXPECT_EQ(img[at], 1);
+            EXPECT_EQ(img[at + 1], 5);
+            EXPECT_EQ(img[at + 3], 0x0A);
+            EXPECT_EQ(img[at + 4], 0x81);
+        }
+    }
+}
+
+TEST(ProjectFileLoad, RoundTripOfAChangedProject) {
+    Project saved = changedProject();
+    saved.header.keyNamesEdited = 1;
+    saved.header.crossDirectSet = 1;
+    saved.irKeyNameTable[102].setName("K1");
+    saved.irKeyNameTable[102].keyCode = 0x66;
+    saved.irKeyNameTable[102].keyType = 14;
+    saved.crossDirectTable[0] = {1, 2, 2, {{0x01, 0x11}, {0x02, 0x22}}};
+
+    Project loaded;
+    ASSERT_TRUE(loadProjectImage(projectFileImage(saved), loaded));
+    EXPECT_TRUE(loaded == saved);
+}
+
+TEST(ProjectFileLoad, OptionalTablesKeepTheirContentsWhenAbsent) {
+    Project other;
+    other.irKeyNameTable[0].setName("MINE");
+    other.crossDirectTable[0] = {1, 0, 1, {{0x05, 0x05}}};
+    other.header.keyNamesEdited = 1;
+    other.header.crossDirectSet = 1;
+
+    Project fileProject = changedProject();  // flags 0: neither optional block
+    ASSERT_TRUE(loadProjectImage(projectFileImage(fileProject), other));
+    EXPECT_EQ(other.irKeyNameTable[0].nameText(), "MINE");
+    EXPECT_EQ(other.crossDirectTable[0].pairs[0].bitMask, 0x05);
+    EXPECT_EQ(other.header.keyNamesEdited, 0);
+    EXPECT_EQ(other.header.crossDirectSet, 0);
+    EXPECT_EQ(other.header.driverIc, 0);
+}
+
+TEST(ProjectFileLoad, FontCountZeroBecomesEleven) {
+    Project p;
+    p.header.fontCount = 0;
+    Project loaded;
+    ASSERT_TRUE(loadProjectImage(projectFileImage(p), loaded));
+    EXPECT_EQ(loaded.header.fontCount, 11);
+}
+
+TEST(ProjectFileLoad, OutOfRangeHeaderValuesLoadAsTheyStand) {
+    Project p;
+    p.header.driverIc = 9;
+    p.header.segmentSize = 10;
+    p.header.digitCount = 200;
+    p.header.fontCount = 250;
+    p.header.keyScanSize = 255;
+    p.header.crossDirectSet = 3;
+    Project loaded;
+    ASSERT_TRUE(loadProjectImage(projectFileImage(p), loaded));
+    EXPECT_EQ(loaded.header, p.header);
+}
+
+TEST(ProjectFileLoad, ExtraBytesAreIgnored) {
+    Project p = changedProject();
+    auto img = projectFileImage(p);
+    img.resize(img.size() + 5000, 0xAB);
+    Project loaded;
+    ASSERT_TRUE(loadProjectImage(img, loaded));
+    EXPECT_TRUE(loaded == p);
+}
+
+TEST(ProjectFileLoad, IncompleteImagesAreRefusedAndChangeNothing) {
+    Project withBoth;
+    withBoth.header.keyNamesEdited = 1;
+    withBoth.header.crossDirectSet = 1;
+    const auto both = projectFileImage(withBoth);
+    Project crossOnly;
+    crossOnly.header.crossDirectSet = 1;
+    const auto cross = projectFileImage(crossOnly);
+
+    struct Case {
+        const std::vector<std::uint8_t>* image;
+        std::size_t keep;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {&both, 0, "0 bytes"},
+        {&both, 11561, "11561 bytes"},
+        {&both, 11562, "key name table and the direct-cross table"},
+        {&both, 16361, "16742"},
+        {&both, 16741, "16742"},
+        {&cross, 11941, "direct-cross table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keep);
+        const std::vector<std::uint8_t> cut(c.image->begin(),
+                                            c.image->begin() + static_cast<std::ptrdiff_t>(c.keep));
+        Project target = changedProject();
+        const Project before = target;
+        const Status s = loadProjectImage(cut, target);
+        EXPECT_FALSE(s);
+        EXPECT_NE(s.message().find(c.mentions), std::string::npos) << s.message();
+        EXPECT_TRUE(target == before);
+    }
+}
+
+TEST(ProjectFileDisk, SaveWritesExactBytesAndShortensALongerFile) {
+    TempDir dir;
+    const auto path = dir / "panel.vfd";
+    Project big;
+    big.header.keyNamesEdited = 1;
+    big.header.crossDirectSet = 1;
+    ASSERT_TRUE(saveProjectFile(path, big));
+    EXPECT_EQ(fs::file_size(path), 16742u);
+
+    const Project small = changedProject();
+    ASSERT_TRUE(saveProjectFile(path, small));
+    EXPECT_EQ(readAll(path), projectFileImage(small));
+
+    Project loaded;
+    ASSERT_TRUE(loadProjectFile(path, loaded));
+    EXPECT_TRUE(loaded == small);
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+}
+
+// Saves as a user without write access to the folder. Root ignores folder
+// permissions, so as root the save runs in a child that gives up root first.
+Status saveWithoutFolderAccess(const fs::path& dir, const fs::path& path, const Project& p) {
+    if (::geteuid() != 0) {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        const Status s = saveProjectFile(path, p);
+        fs::permissions(dir, fs::perms::owner_all);
+        return s;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) return Status::failure("pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        const Status s = saveProjectFile(path, p);
+        const std::string m = s.ok() ? std::string() : s.message();
+        if (!m.empty() && ::write(fds[1], m.data(), m.size()) < 0) ::_exit(4);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string message;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) message.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Status::failure("child failed");
+    return message.empty() ? Status::success() : Status::failure(message);
+}
+
+TEST(ProjectFileDisk, SaveIntoReadOnlyFolderIsReportedAndKeepsTheOldFile) {
+    TempDir dir;
+    const auto path = dir / "panel.vfd";
+    const Project old;
+    ASSERT_TRUE(saveProjectFile(path, old));
+    const Status s = saveWithoutFolderAccess(dir.path(), path, changedProject());
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find(path.string()), std::string::npos) << s.message();
+    EXPECT_NE(s.message().find("Permission denied"), std::string::npos) << s.message();
+    EXPECT_EQ(readAll(path), projectFileImage(old));
+}
+
+TEST(ProjectFileDisk, SaveIntoMissingFolderIsReported) {
+    TempDir dir;
+    const auto path = dir / "no-such-folder" / "panel.vfd";
+    const Status s = saveProjectFile(path, Project());
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find(path.string()), std::string::npos);
+    EXPECT_NE(s.message().find("No such file"), std::string::npos) << s.message();
+}
+
+TEST(ProjectFileDisk, AWriteThatFailsAfterTheOpenIsReportedAndKeepsTheOldFile) {
+    // A file size limit makes the write fail part way, as a full disk does.
+    TempDir dir;
+    const auto path = dir / "panel.vfd";
+    const Project old;
+    ASSERT_TRUE(saveProjectFile(path, old));
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Status s = saveProjectFile(path, changedProject());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find(path.string()), std::string::npos) << s.message();
+    EXPECT_EQ(readAll(path), projectFileImage(old));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+}
+
+TEST(ProjectFileDisk, SaveOverAFolderIsReported) {
+    TempDir dir;
+    const auto path = dir / "folder.vfd";
+    fs::create_directories(path / "inside");
+    const Status s = saveProjectFile(path, Project());
+    ASSERT_FALSE(s);
+    EXPECT_TRUE(fs::is_directory(path / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+}
+
+TEST(ProjectFileDisk, LoadFailuresNameTheFileAndChangeNothing) {
+    TempDir dir;
+    const auto missing = dir / "missing.vfd";
+    const auto shortFile = dir / "short.vfd";
+    writeAll(shortFile, std::vector<std::uint8_t>(100, 7));
+
+    for (const auto& path : {missing, shortFile, dir.path()}) {
+        Project p = changedProject();
+        const Project before = p;
+        const Status s = loadProjectFile(path, p);
+        EXPECT_FALSE(s) << path;
+        EXPECT_NE(s.message().find(path.string()), std::string::npos) << s.message();
+        EXPECT_TRUE(p == before);
+    }
+}
+
+}  // namespace
+}  // namespace lumadex
