@@ -1,5 +1,9 @@
 #include "link/serial_link.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <QDeadlineTimer>
 #include <QSerialPort>
 #include <thread>
@@ -123,5 +127,16 @@ void SerialLink::Pause(std::chrono::microseconds duration) {
     // What the driver could not take yet goes first, so the pause falls
     // between the bytes on the line and not only between the calls.
     if (isOpen()) port_->flush();
-    std::this_thread::sleep_for(duration);
+    // The window thread waits here during a Show run: it keeps painting and
+    // handling received bytes, while the user's input waits until the run
+    // ends.
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(duration);
+    if (ms.count() > 0 && QCoreApplication::instance()) {
+        QEventLoop wait;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        if (isOpen()) port_->flush();
+    } else {
+        std::this_thread::sleep_for(duration);
+    }
 }

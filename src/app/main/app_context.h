@@ -21,7 +21,4 @@ struct AppContext {
     lumadex::ReceiveFrame receiveFrame;
     // Set once at start-up: the link is closed around the project file dialogs.
     bool ntPlatform = false;
-    // True while the panel editor is refreshed from the project, so that the
-    // driver list does not take the refresh for a click.
-    bool refreshSuppressed = false;
 };

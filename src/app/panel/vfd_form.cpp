@@ -9,17 +9,16 @@
 #include <QTabWidget>
 
 #include "app/main/app_context.h"
+#include "app/panel/pages/panel_page.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/panel_geometry.h"
 #include "app/widgets/ram_bit_grid.h"
+#include "app/widgets/latin1_text.h"
 
 namespace {
 
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 }  // namespace
 
@@ -37,9 +36,7 @@ TVFDForm::TVFDForm(AppContext& context, QWidget* parent)
     // values already. The Char and Text pages' segment kinds (14) and their
     // first selections join here with those pages.
     showPage(kFontPage);
-    context_.refreshSuppressed = true;
-    refreshPages();
-    context_.refreshSuppressed = false;
+    setup_.suppressed([this] { refreshPages(); });
     // The start mode (3) is only marked: nothing is sent and every cell stays
     // enabled until a driver or mode is chosen or a project is loaded.
     if (modeListBox_->count() > 3) modeListBox_->setCurrentRow(3);
@@ -53,7 +50,7 @@ void TVFDForm::buildControls() {
     driverBox_->setObjectName(QStringLiteral("DriverBox"));
     driverBox_->setGeometry(8, 8, 64, 92);
     for (const auto& item : lumadex::PanelGeometry::driverItems())
-        driverBox_->addItem(latin1(item));
+        driverBox_->addItem(latin1Text(item));
     connect(driverBox_, &ClickListBox::clicked, this, &TVFDForm::DriverBoxClick);
 
     modeListBox_ = new ClickListBox(this);
@@ -87,14 +84,11 @@ void TVFDForm::buildControls() {
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("VFDConPage"));
     pages_->setGeometry(8, 108, 428, 468);
-    QWidget* font = addPage("FontPage", "Font");
-    QWidget* icon = addPage("IconPage", "Icon");
-    addPage("CharPage", "Char");
-    addPage("TextPage", "Text");
-    QWidget* wheel = addPage("WheelPage", "Wheel");
-    ramBitEdits_[0] = addRamBitEdit(font, "InRamBitEdit");
-    ramBitEdits_[1] = addRamBitEdit(icon, "InIconRBEdit");
-    ramBitEdits_[2] = addRamBitEdit(wheel, "InWheelEdit");
+    addPage(kFontPage, new PlainPage(context_, *this, "FontPage", "InRamBitEdit"), "Font");
+    addPage(kIconPage, new PlainPage(context_, *this, "IconPage", "InIconRBEdit"), "Icon");
+    addPage(kCharPage, new PlainPage(context_, *this, "CharPage"), "Char");
+    addPage(kTextPage, new PlainPage(context_, *this, "TextPage"), "Text");
+    addPage(kWheelPage, new PlainPage(context_, *this, "WheelPage", "InWheelEdit"), "Wheel");
     connect(pages_, &QTabWidget::currentChanged, this, &TVFDForm::VFDConPageChange);
 
     ramGrid_ = new RamBitGrid(this);
@@ -113,21 +107,14 @@ void TVFDForm::buildControls() {
             [this](int, const QPoint& globalPos) { setDirMenu_->popup(globalPos); });
 }
 
-QWidget* TVFDForm::addPage(const char* name, const char* caption) {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
+void TVFDForm::addPage(Page which, PanelPage* page, const char* caption) {
+    pageList_[which] = page;
     pages_->addTab(page, QString::fromLatin1(caption));
-    return page;
 }
 
-QLineEdit* TVFDForm::addRamBitEdit(QWidget* page, const char* name) {
-    auto* label = new QLabel(QStringLiteral("In RamBit"), page);
-    label->setGeometry(8, 8, 80, 16);
-    auto* edit = new QLineEdit(page);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    edit->setGeometry(8, 26, 80, 21);
-    return edit;
+TVFDForm::Page TVFDForm::currentPage() const {
+    const int index = pages_->currentIndex();
+    return index >= 0 && index < kPageCount ? Page(index) : kFontPage;
 }
 
 void TVFDForm::showPage(Page page) {
@@ -138,11 +125,11 @@ void TVFDForm::showPage(Page page) {
 
 void TVFDForm::fillModeList() {
     modeListBox_->clear();
-    for (const auto& item : setup_.modeItems()) modeListBox_->addItem(latin1(item));
+    for (const auto& item : setup_.modeItems()) modeListBox_->addItem(latin1Text(item));
 }
 
 void TVFDForm::showModeSet() {
-    modeEdit_->setText(latin1(setup_.modeText()));
+    modeEdit_->setText(latin1Text(setup_.modeText()));
 }
 
 void TVFDForm::refreshPages() {
@@ -151,24 +138,11 @@ void TVFDForm::refreshPages() {
         fillModeList();
         driverBox_->setCurrentRow(ic);
     }
-    switch (pages_->currentIndex()) {
-        case kFontPage:
-            // The digit-position list, the segments of DigitTable record 0 and
-            // its segment boxes and drawing are refilled here.
-            break;
-        case kIconPage:
-            // The icon list is refilled here.
-            break;
-        default:
-            // The Char, Text and Wheel pages refresh their own lists here.
-            break;
-    }
+    pageList_[currentPage()]->refresh();
 }
 
 void TVFDForm::panelRefresh() {
-    context_.refreshSuppressed = true;
-    refreshPages();
-    context_.refreshSuppressed = false;
+    setup_.suppressed([this] { refreshPages(); });
     grid_.applyGridExtent();
 }
 
@@ -180,14 +154,14 @@ void TVFDForm::projectLoaded(bool ntPlatform) {
         modeListBox_->setCurrentRow(setup_.modePosition());
     }
     showModeSet();
-    // The Font page's segment and digit-count boxes, the Text page's
-    // character selector and the Char page's segment box follow the loaded
-    // segmentSize and digitCount here, without running their handlers.
+    // The pages' boxes follow the loaded settings without running their
+    // handlers.
+    for (PanelPage* page : pageList_) page->projectLoaded();
 }
 
 void TVFDForm::DriverBoxClick() {
     const int position = driverBox_->currentRow();
-    if (!setup_.driverClick(position, context_.refreshSuppressed)) return;
+    if (!setup_.driverClick(position)) return;
     fillModeList();
     modeListBox_->setCurrentRow(0);
     showModeSet();
@@ -225,11 +199,8 @@ void TVFDForm::TurnAllOffBtnClick() {
 
 void TVFDForm::cellChanged(int cell, bool on, lumadex::RamPair currentRamBit) {
     ramGrid_->setCellChecked(cell, on);
-    const QString text = latin1(lumadex::GridCell::ramBitText(currentRamBit));
-    for (QLineEdit* edit : ramBitEdits_) {
-        edit->setText(text);
-        setEditTextColour(edit, Qt::red);
-    }
+    const QString text = latin1Text(lumadex::GridCell::ramBitText(currentRamBit));
+    for (PanelPage* page : pageList_) page->currentRamBitChanged(text);
 }
 
 void TVFDForm::cellEnabledChanged(int cell, bool enabled) {

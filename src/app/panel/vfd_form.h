@@ -14,6 +14,7 @@ struct AppContext;
 class ClickListBox;
 class QLineEdit;
 class QMenu;
+class PanelPage;
 class QPushButton;
 class QTabWidget;
 class RamBitGrid;
@@ -34,6 +35,10 @@ public:
     // The grid the pages light the board through.
     lumadex::PanelGrid& grid() { return grid_; }
     const lumadex::PanelGrid& grid() const { return grid_; }
+    // The driver and mode choice, the refresh flag and the segment kinds the
+    // pages share.
+    lumadex::PanelSetup& setup() { return setup_; }
+    const lumadex::PanelSetup& setup() const { return setup_; }
 
     void DriverBoxClick();
     void ModeListBoxClick();
@@ -45,12 +50,13 @@ public:
     void TurnAllOffBtnClick();
 
     // The pages of VFDConPage, in tab order.
-    enum Page { kFontPage, kIconPage, kCharPage, kTextPage, kWheelPage };
+    enum Page { kFontPage, kIconPage, kCharPage, kTextPage, kWheelPage, kPageCount };
+    PanelPage* page(Page which) const { return pageList_[which]; }
+    Page currentPage() const;
 
 private:
     void buildControls();
-    QWidget* addPage(const char* name, const char* caption);
-    QLineEdit* addRamBitEdit(QWidget* page, const char* name);
+    void addPage(Page which, PanelPage* page, const char* caption);
     void showPage(Page page);
     // The page refresh: mode list and driver selection for the current
     // driverIc, then the active page's own lists.
@@ -72,7 +78,7 @@ private:
     ClickListBox* modeListBox_ = nullptr;
     QLineEdit* modeEdit_ = nullptr;
     QTabWidget* pages_ = nullptr;
-    QLineEdit* ramBitEdits_[3] = {};  // InRamBitEdit, InIconRBEdit, InWheelEdit
+    PanelPage* pageList_[kPageCount] = {};
     RamBitGrid* ramGrid_ = nullptr;
     QMenu* setDirMenu_ = nullptr;
 };

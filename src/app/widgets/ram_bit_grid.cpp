@@ -1,4 +1,5 @@
 #include "app/widgets/ram_bit_grid.h"
+#include "app/widgets/latin1_text.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -34,9 +35,6 @@ constexpr int kHeight = kHeaderHeight + kRows * kRowHeight;
 // A row shows two addresses: cells 16r .. 16r+15 from left to right.
 constexpr int kCellsPerRow = 2 * kGridColumns;
 
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 
 QRect cellRect(int k) {
     const int row = k / kCellsPerRow;
@@ -63,15 +61,15 @@ RamBitGrid::RamBitGrid(QWidget* parent) : QWidget(parent) {
 
     for (int half = 0; half < 2; ++half)
         for (int c = 0; c < kGridColumns; ++c) {
-            auto* head = new QLabel(latin1(GridCell::cellTooltip(c)), this);
+            auto* head = new QLabel(latin1Text(GridCell::cellTooltip(c)), this);
             head->setGeometry((half ? kRightCells : kLeftCells) + c * kCellWidth, 0, kCellWidth,
                               kHeaderHeight);
         }
 
     for (int a = 0; a < kRamBytes; ++a) {
         const bool odd = a % 2 != 0;
-        auto* label = new QLabel(latin1(GridCell::labelCaption(a)), this);
-        label->setObjectName(latin1(GridCell::labelName(a)));
+        auto* label = new QLabel(latin1Text(GridCell::labelCaption(a)), this);
+        label->setObjectName(latin1Text(GridCell::labelName(a)));
         label->setGeometry(odd ? kOddLabel : 0, kHeaderHeight + (a / 2) * kRowHeight, kLabelWidth,
                            kRowHeight);
         label->setAlignment(Qt::AlignVCenter | (odd ? Qt::AlignLeft : Qt::AlignRight));
@@ -88,7 +86,7 @@ RamBitGrid::RamBitGrid(QWidget* parent) : QWidget(parent) {
 
     for (int k = 0; k < kGridCells; ++k)
         cells_[static_cast<std::size_t>(k)] = new RamBitCell(
-            latin1(GridCell::cellName(k)), latin1(GridCell::cellTooltip(k)), cellRect(k), this);
+            latin1Text(GridCell::cellName(k)), latin1Text(GridCell::cellTooltip(k)), cellRect(k), this);
 }
 
 bool RamBitGrid::cellChecked(int k) const {

@@ -8,8 +8,8 @@ namespace lumadex {
 PanelSetup::PanelSetup(ProjectHeader& header, PanelGrid& grid, Board& board)
     : header_(header), grid_(grid), board_(board) {}
 
-bool PanelSetup::driverClick(int driverIc, bool refreshSuppressed) {
-    if (refreshSuppressed) return false;
+bool PanelSetup::driverClick(int driverIc) {
+    if (refreshSuppressed_) return false;
     if (driverIc < kDriver16311 || driverIc > kDriverHT1622) return false;
     grid_.turnDisplayOff();
     grid_.resetAddressLabels();

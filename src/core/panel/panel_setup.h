@@ -18,13 +18,32 @@ public:
     PanelSetup(ProjectHeader& header, PanelGrid& grid, Board& board);
 
     // A click on the driver list item driverIc (0..4). Ignored (false) while
-    // the editor is refreshed from the project, or for a position outside the
+    // the refresh is suppressed, or for a position outside the
     // list. Otherwise, also for the IC already chosen: the display is cleared
     // with the old geometry (All segments 0, 0 with the active cells off
     // silently), the labels go blue and every cell still on goes off with its
     // own Write RAM byte; then the new IC takes its first mode as
     // selectDisplayMode(0) does.
-    bool driverClick(int driverIc, bool refreshSuppressed);
+    bool driverClick(int driverIc);
+
+    // True while the panel editor refills its lists from the project, so
+    // that the driver list does not take the refill for a click.
+    bool refreshSuppressed() const { return refreshSuppressed_; }
+    // Runs a refill with the flag set, putting back the value it had.
+    template <typename Refill>
+    void suppressed(Refill&& refill) {
+        const bool saved = refreshSuppressed_;
+        refreshSuppressed_ = true;
+        refill();
+        refreshSuppressed_ = saved;
+    }
+
+    // The segment kind (8 or 14) the Char and Text pages show. The Font
+    // page's 8/14 box sets both with segmentSize; 14 at start.
+    int charSegmentKind() const { return charSegmentKind_; }
+    int textSegmentKind() const { return textSegmentKind_; }
+    void setCharSegmentKind(int kind) { charSegmentKind_ = kind; }
+    void setTextSegmentKind(int kind) { textSegmentKind_ = kind; }
 
     // Mode list item at a position chosen: modeSet becomes its mode value (0
     // for the LCD drivers), the grid takes the new extent and the board gets
@@ -47,6 +66,9 @@ private:
     ProjectHeader& header_;
     PanelGrid& grid_;
     Board& board_;
+    bool refreshSuppressed_ = false;
+    int charSegmentKind_ = 14;
+    int textSegmentKind_ = 14;
 };
 
 }  // namespace lumadex

@@ -142,7 +142,7 @@ void VfdFormTest::frameAtCreation() {
     for (int n = 1; n <= 512; ++n) QVERIFY(cell(e.form, n)->isEnabled());
     for (int a = 0; a < 64; ++a) QVERIFY(ramLabel(e.form, a)->isEnabled());
     QVERIFY(e.app.board.bytes.empty());
-    QVERIFY(!e.app.context.refreshSuppressed);
+    QVERIFY(!e.form->setup().refreshSuppressed());
 }
 
 void VfdFormTest::gridLayoutNamesAndLabels() {
@@ -303,7 +303,7 @@ void VfdFormTest::pageSwitchRefillsTheModeListSilently() {
     QVERIFY(e.modeList()->selectedItems().isEmpty());
     QCOMPARE(e.driverBox()->currentRow(), 1);
     QVERIFY(e.app.board.bytes.empty());
-    QVERIFY(!e.app.context.refreshSuppressed);
+    QVERIFY(!e.form->setup().refreshSuppressed());
 }
 
 void VfdFormTest::closeFormHides() {
@@ -351,7 +351,7 @@ void VfdFormTest::projectLoadOnBothPlatforms() {
         // The grid keeps what it showed.
         QVERIFY(cell(e.form, 1)->isChecked());
         QCOMPARE(e.form->grid().displayImageByte(0), std::uint8_t(0x80));
-        QVERIFY(!e.app.context.refreshSuppressed);
+        QVERIFY(!e.form->setup().refreshSuppressed());
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(PanelSetupTest, ChoosingADriverTakesItsFirstMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.driverIc);
         board.clear();
-        ASSERT_TRUE(setup.driverClick(c.driverIc, false));
+        ASSERT_TRUE(setup.driverClick(c.driverIc));
         EXPECT_EQ(header.driverIc, c.driverIc);
         EXPECT_EQ(setup.modeItems().size(), c.modeItems);
         EXPECT_EQ(header.modeSet, c.modeSet);
@@ -103,8 +103,11 @@ TEST_F(PanelSetupTest, AModePositionOutsideTheListChangesNothing) {
 }
 
 TEST_F(PanelSetupTest, DriverClickIsIgnoredWhileTheEditorIsRefreshed) {
-    EXPECT_FALSE(setup.driverClick(0, true));
-    EXPECT_FALSE(setup.driverClick(5, false));
+    bool clicked = true;
+    setup.suppressed([&] { clicked = setup.driverClick(0); });
+    EXPECT_FALSE(clicked);
+    EXPECT_FALSE(setup.refreshSuppressed());
+    EXPECT_FALSE(setup.driverClick(5));
     EXPECT_EQ(header.driverIc, 1);
     EXPECT_EQ(header.modeSet, 0x03);
     EXPECT_TRUE(board.bytes.empty());
@@ -117,7 +120,7 @@ TEST_F(PanelSetupTest, ClickOnTheSelectedDriverStillClearsTheDisplay) {
     board.clear();
     listener.clear();
 
-    ASSERT_TRUE(setup.driverClick(1, false));
+    ASSERT_TRUE(setup.driverClick(1));
     // With the old geometry: active cells off silently, All segments 0, 0;
     // then the cell outside goes off with its own byte; then the first mode.
     EXPECT_EQ(board.bytes,
@@ -136,7 +139,7 @@ TEST_F(PanelSetupTest, ClearingUsesTheOldDriversColumns) {
     grid.setGridCell(4, true);
     grid.setGridCell(0, true);
     board.clear();
-    ASSERT_TRUE(setup.driverClick(0, false));
+    ASSERT_TRUE(setup.driverClick(0));
     EXPECT_EQ(board.bytes,
               concat({command(0x22, 0, 0), command(0x21, 0, 0x00), command(0x23, 0x07, 30)}));
 }
