@@ -112,6 +112,10 @@ void TVFDForm::addPage(Page which, PanelPage* page, const char* caption) {
     pages_->addTab(page, QString::fromLatin1(caption));
 }
 
+void TVFDForm::segmentKindsChanged() {
+    for (PanelPage* page : pageList_) page->segmentKindsChanged();
+}
+
 TVFDForm::Page TVFDForm::currentPage() const {
     const int index = pages_->currentIndex();
     return index >= 0 && index < kPageCount ? Page(index) : kFontPage;

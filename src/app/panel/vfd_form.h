@@ -52,6 +52,8 @@ public:
     // The pages of VFDConPage, in tab order.
     enum Page { kFontPage, kIconPage, kCharPage, kTextPage, kWheelPage, kPageCount };
     PanelPage* page(Page which) const { return pageList_[which]; }
+    // Tells every page that the segment kinds in setup() changed.
+    void segmentKindsChanged();
     Page currentPage() const;
 
 private:

@@ -21,6 +21,9 @@ public:
     // After a project load: the page's boxes follow the loaded settings
     // without running their handlers.
     virtual void projectLoaded() {}
+    // The Font page's 8/14 box changed the segment kinds in PanelSetup: the
+    // Char and Text pages show the new kind without running their handlers.
+    virtual void segmentKindsChanged() {}
     // A grid cell changed state: the page's RAM bit edit shows the new
     // current RAM bit in red.
     virtual void currentRamBitChanged(const QString& text);
