@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <thread>
 
@@ -64,7 +66,11 @@ bool SerialLink::OpenLink(const QString& portName) {
 
 void SerialLink::portError(QSerialPort* port, int error) {
     if (port != port_) return;
-    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
+    // A write the port refuses means the same as a read that fails: the
+    // device is gone or broken, and bytes queued behind it would never leave.
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError &&
+        error != QSerialPort::WriteError)
+        return;
     // The port keeps reporting the error for as long as it stays open, many
     // times a second. Stop listening now and close it once control is back in
     // the event loop, outside the port's own notification.
@@ -111,6 +117,27 @@ bool SerialLink::ReopenLink() {
 
 bool SerialLink::isOpen() const {
     return port_ && port_->isOpen();
+}
+
+bool SerialLink::isOpenOn(const QString& portName) const {
+    return isOpen() && deviceOf(portName_) == deviceOf(portName);
+}
+
+QString SerialLink::deviceOf(const QString& portName) {
+    const QString name = portName.trimmed();
+#ifdef Q_OS_WIN
+    // COM3 and \\.\COM3 name the same port; the system ignores case.
+    QString bare = name;
+    if (bare.startsWith(QStringLiteral("\\\\.\\"))) bare = bare.mid(4);
+    return bare.toUpper();
+#else
+    // The serial port class takes a bare name as a device under /dev.
+    const bool path = name.startsWith(u'/') || name.startsWith(QStringLiteral("./")) ||
+                      name.startsWith(QStringLiteral("../"));
+    const QString location = path ? name : QStringLiteral("/dev/") + name;
+    const QString resolved = QFileInfo(location).canonicalFilePath();
+    return resolved.isEmpty() ? QDir::cleanPath(QFileInfo(location).absoluteFilePath()) : resolved;
+#endif
 }
 
 void SerialLink::WriteByte(std::uint8_t b) {

@@ -35,6 +35,12 @@ public:
     virtual bool ReopenLink();
 
     bool isOpen() const;
+    // True when the open port is the device that `portName` names, however it
+    // is spelt (ttyUSB0 and /dev/ttyUSB0, or a link to the device).
+    bool isOpenOn(const QString& portName) const;
+    // The device a port name stands for: the device path with every link
+    // resolved, or the name as given when no such device exists.
+    static QString deviceOf(const QString& portName);
     // The port last given to OpenLink, open or not.
     QString portName() const { return portName_; }
     int lastError() const { return lastError_; }
@@ -47,8 +53,9 @@ public:
 signals:
     // Bytes as they arrived, oldest first; one signal per chunk the port read.
     void bytesReceived(const QByteArray& bytes);
-    // The open port stopped working (device removed, far end gone) and the
-    // link closed itself. Sent once per loss.
+    // The open port stopped working (device removed, far end gone, a write
+    // refused) and the link closed itself. Sent once per loss; `reason` is the
+    // system's word for it, kept for a closer look.
     void linkLost(const QString& portName, const QString& reason);
 
 private:

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtDialogs dialogs;
+    app.setDialogs(&dialogs);
     SerialLink link;
     AppContext context;
     context.dialogs = &dialogs;
@@ -28,5 +29,8 @@ int main(int argc, char** argv) {
     // been processed, so that a benchmark can time the way to it.
     if (qEnvironmentVariableIsSet("LUMADEX_EXIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    const int status = app.exec();
+    // The dialogs go before the application object does.
+    app.setDialogs(nullptr);
+    return status;
 }

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -33,6 +32,8 @@ const QString kProjectFilter = QStringLiteral("VFD file (*.vfd)");
 
 void showTool(QWidget* w) {
     if (!w) return;
+    // A minimised window comes back as it was before, maximised or not.
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();
@@ -93,12 +94,12 @@ void TMainForm::buildControls() {
     portBox_ = new PortComboBox(this);
     portBox_->setObjectName(QStringLiteral("PortBox"));
     portBox_->setEditable(true);
-    // The user may type a device path and confirm it with Enter. The combo
-    // box would report one Enter as two activations, so the window takes the
-    // key itself; picking an entry from the list arrives as one activation.
-    portBox_->setInsertPolicy(QComboBox::NoInsert);
+    // The user may also type a device path and confirm it with Enter. The box
+    // then adds the path as an entry and reports one activation, the same
+    // signal a pick from the list gives; a path that does not open is taken
+    // off the list again.
+    portBox_->setInsertPolicy(QComboBox::InsertAtBottom);
     portBox_->setCompleter(nullptr);
-    portBox_->lineEdit()->installEventFilter(this);
     portBox_->setGeometry(112, 24, 145, 21);
     portBox_->setEditText(QStringLiteral("Not Connect "));
     connect(portBox_, &PortComboBox::popupAboutToShow, this, &TMainForm::fillPortBox);
@@ -145,34 +146,27 @@ void TMainForm::buildControls() {
 }
 
 void TMainForm::fillPortBox() {
-    QStringList ports;
+    machinePorts_.clear();
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
 #ifdef Q_OS_WIN
-        ports << info.portName();  // COM1; the system location is \\.\COM1
+        machinePorts_ << info.portName();  // COM1; the system location is \\.\COM1
 #else
-        ports << info.systemLocation();  // /dev/ttyUSB0
+        machinePorts_ << info.systemLocation();  // /dev/ttyUSB0
 #endif
     }
-    // A typed path that is open stays on offer.
-    if (context_.link && context_.link->isOpen() && !ports.contains(context_.link->portName()))
-        ports << context_.link->portName();
-    const QString shown = portBox_->currentText();
+    listPorts(portBox_->currentText());
+}
+
+void TMainForm::listPorts(const QString& shown) {
+    QStringList ports = machinePorts_;
+    // The last port that was open stays on offer, also after it was lost, so
+    // that it can be picked again once the device is back.
+    if (!lastOpenPort_.isEmpty() && !ports.contains(lastOpenPort_)) ports << lastOpenPort_;
     const QSignalBlocker quiet(portBox_);
     portBox_->clear();
     portBox_->addItems(ports);
     portBox_->setCurrentIndex(portBox_->findText(shown));
     if (portBox_->currentIndex() < 0) portBox_->setEditText(shown);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == portBox_->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PortBoxChange();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* irKey) {
@@ -270,13 +264,18 @@ void TMainForm::PortBoxChange() {
     if (!context_.link) return;
     SerialLink& link = *context_.link;
     const QString port = portBox_->currentText().trimmed();
-    if (link.isOpen() && link.portName() == port) return;
+    // The open device, however it was spelt: nothing is closed or sent.
+    if (link.isOpenOn(port)) {
+        listPorts(link.portName());
+        return;
+    }
     link.CloseLink();
     if (link.OpenLink(port)) {
-        // A typed path that opened joins the list, to be picked again later.
-        if (portBox_->findText(port) < 0) portBox_->addItem(port);
-        portBox_->setCurrentIndex(portBox_->findText(port));
+        lastOpenPort_ = port;
+        listPorts(port);
     } else {
+        // A typed path that failed leaves the list; the text stays to be mended.
+        listPorts(port);
         ShowLinkError(*context_.dialogs, link.lastError());
         // The program goes on with the link closed: ending it here would throw
         // away the unsaved design. Another port can be picked at once.
@@ -291,11 +290,13 @@ void TMainForm::ListBox1DblClick() {
     receiveData_->clear();
 }
 
-void TMainForm::linkLost(const QString& portName, const QString& reason) {
+void TMainForm::linkLost(const QString& portName) {
+    // The system's last error ("Resource temporarily unavailable") says
+    // nothing useful about a pulled cable; plain words do.
     context_.dialogs->error(
-        QStringLiteral("The serial port %1 stopped working (%2) and has been closed. Pick a port "
-                       "in the port list to connect again.")
-            .arg(portName, reason));
+        QStringLiteral("The serial port %1 was disconnected or stopped answering, and the link "
+                       "has been closed. Pick a port in the port list to connect again.")
+            .arg(portName));
 }
 
 void TMainForm::Button3Click() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -46,11 +47,10 @@ public:
     // The lines of "Receive Data"; the receive path appends to it.
     ReceiveDataModel& receiveData() { return *receiveData_; }
     // The open port stopped working and the link closed itself.
-    void linkLost(const QString& portName, const QString& reason);
+    void linkLost(const QString& portName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -58,8 +58,11 @@ private:
     // Runs the save dialog and writes the file; a failure has been reported.
     SaveOutcome saveProject();
     void rememberSaved(const QString& path);
-    // Lists the machine's serial ports; runs each time the port list opens.
+    // Asks the machine for its serial ports; runs each time the port list opens.
     void fillPortBox();
+    // Fills the list with the machine's ports and the last port that was
+    // open, and shows `shown` (an entry, or typed text).
+    void listPorts(const QString& shown);
     // Reopens the link after the project file dialogs; failures are shown.
     void reopenLink();
 
@@ -71,6 +74,8 @@ private:
     PortComboBox* portBox_ = nullptr;
     ReceiveListView* receiveList_ = nullptr;
     ReceiveDataModel* receiveData_ = nullptr;
+    QStringList machinePorts_;
+    QString lastOpenPort_;
 
     QString projectFolder_;
     std::vector<std::uint8_t> savedImage_;

@@ -19,6 +19,8 @@
 
 namespace {
 
+// The room the layout gives the mode list; it takes the whole rows of it.
+constexpr int kModeListHeight = 92;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ TVFDForm::TVFDForm(AppContext& context, QWidget* parent)
     // first selections join here with those pages.
     showPage(kFontPage);
     setup_.suppressed([this] { refreshPages(); });
+    modeListBox_->fitWholeRows(kModeListHeight);
     // The start mode (3) is only marked: nothing is sent and every cell stays
     // enabled until a driver or mode is chosen or a project is loaded.
     if (modeListBox_->count() > 3) modeListBox_->setCurrentRow(3);
@@ -55,7 +58,7 @@ void TVFDForm::buildControls() {
 
     modeListBox_ = new ClickListBox(this);
     modeListBox_->setObjectName(QStringLiteral("ModeListBox"));
-    modeListBox_->setGeometry(78, 8, 232, 92);
+    modeListBox_->setGeometry(78, 8, 232, kModeListHeight);
     connect(modeListBox_, &ClickListBox::clicked, this, &TVFDForm::ModeListBoxClick);
 
     modeEdit_ = new QLineEdit(this);

@@ -11,6 +11,11 @@ class ClickListBox : public QListWidget {
 public:
     explicit ClickListBox(QWidget* parent = nullptr);
 
+    // Makes the list as tall as the whole rows that fit in `maxHeight`, so no
+    // row is shown cut in half. Needs an item to measure; without one the
+    // type's line height stands in.
+    void fitWholeRows(int maxHeight);
+
 signals:
     void clicked();
 
