@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,7 +17,6 @@
 #include "core/firmware/header_files.h"
 #include "app/keys/ir_key_form.h"
 #include "app/widgets/port_combo_box.h"
-#include "core/model/project_file.h"
 #include "app/main/receive_data_model.h"
 #include "app/widgets/receive_list_view.h"
 #include "link/serial_link.h"
@@ -69,8 +67,8 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     setWindowTitle(QStringLiteral("Lumadex    VERSON: 24"));
     if (context_.link) connect(context_.link, &SerialLink::linkLost, this, &TMainForm::linkLost);
     // The header start values (keyScanSize 24, modeSet 3, driverIc 1) come
-    // with the project's start-up contents.
-    savedImage_ = lumadex::projectFileImage(context_.project);
+    // with the project's start-up contents; the document counts them as
+    // unchanged.
 }
 
 TMainForm::~TMainForm() = default;
@@ -176,12 +174,11 @@ void TMainForm::setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* i
 }
 
 bool TMainForm::designChanged() const {
-    return lumadex::projectFileImage(context_.project) != savedImage_;
+    return context_.document.changed();
 }
 
-void TMainForm::rememberSaved(const QString& path) {
-    savedImage_ = lumadex::projectFileImage(context_.project);
-    projectFolder_ = QFileInfo(path).absolutePath();
+QString TMainForm::projectFolder() const {
+    return QString::fromStdString(context_.document.projectFolder().string());
 }
 
 void TMainForm::VFDBtnClick() { showTool(vfdForm_); }
@@ -191,12 +188,11 @@ void TMainForm::Button4Click() { showTool(irKeyForm_); }
 TMainForm::SaveOutcome TMainForm::saveProject() {
     const QString path = context_.dialogs->saveFileName(kProjectFilter);
     if (path.isEmpty()) return SaveOutcome::Cancelled;
-    const lumadex::Status s = lumadex::saveProjectFile(path.toStdString(), context_.project);
+    const lumadex::Status s = context_.document.save(path.toStdString());
     if (!s) {
         context_.dialogs->message(QString::fromStdString(s.message()));
         return SaveOutcome::Failed;
     }
-    rememberSaved(path);
     return SaveOutcome::Saved;
 }
 
@@ -213,14 +209,13 @@ void TMainForm::MainLoadBtnClick() {
     if (nt && context_.link) context_.link->CloseLink();
     const QString path = context_.dialogs->openFileName(kProjectFilter);
     if (path.isEmpty()) return;
-    const lumadex::Status s = lumadex::loadProjectFile(path.toStdString(), context_.project);
+    const lumadex::Status s = context_.document.load(path.toStdString());
     if (!s) {
         // The design in memory is untouched; the user may pick another file.
         context_.dialogs->message(QString::fromStdString(s.message()));
         if (nt) reopenLink();
         return;
     }
-    rememberSaved(path);
     if (vfdForm_) vfdForm_->projectLoaded(nt);
     if (vfdKeyForm_) vfdKeyForm_->projectLoaded();
     if (irKeyForm_) irKeyForm_->projectLoaded();
@@ -236,16 +231,16 @@ void TMainForm::MainMakeBtnClick() {
         return;
     // The headers go beside the project file; before any save or load, into
     // the current folder of the process.
-    const QString folder = projectFolder_.isEmpty() ? QDir::currentPath() : projectFolder_;
-    const lumadex::Status s =
-        lumadex::writeHeaderFiles(context_.project, std::filesystem::path(folder.toStdString()));
+    const std::filesystem::path folder =
+        context_.document.headerFolder(QDir::currentPath().toStdString());
+    const lumadex::Status s = lumadex::writeHeaderFiles(context_.project, folder);
     if (!s) {
         context_.dialogs->message(QStringLiteral("make file error!"));
         return;
     }
     context_.dialogs->message(
         QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ") +
-        QDir::toNativeSeparators(folder));
+        QDir::toNativeSeparators(QString::fromStdString(folder.string())));
 }
 
 void TMainForm::reopenLink() {

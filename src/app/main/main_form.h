@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <cstdint>
-#include <vector>
 
 struct AppContext;
 class PortComboBox;
@@ -29,7 +27,7 @@ public:
     void setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* irKey);
 
     // The folder of the project file last saved or loaded; empty before that.
-    QString projectFolder() const { return projectFolder_; }
+    QString projectFolder() const;
     // True when the design differs from what was last saved or loaded.
     bool designChanged() const;
 
@@ -57,7 +55,6 @@ private:
     enum class SaveOutcome { Saved, Failed, Cancelled };
     // Runs the save dialog and writes the file; a failure has been reported.
     SaveOutcome saveProject();
-    void rememberSaved(const QString& path);
     // Asks the machine for its serial ports; runs each time the port list opens.
     void fillPortBox();
     // Fills the list with the machine's ports and the last port that was
@@ -77,7 +74,5 @@ private:
     QStringList machinePorts_;
     QString lastOpenPort_;
 
-    QString projectFolder_;
-    std::vector<std::uint8_t> savedImage_;
     bool closingByTool_ = false;
 };
