@@ -10,6 +10,7 @@
 #include <QSerialPort>
 #include <thread>
 
+#include "core/board/line_settings.h"
 #include "core/board/link_error.h"
 
 SerialLink::SerialLink(QObject* parent) : QObject(parent) {}
@@ -36,11 +37,13 @@ bool SerialLink::OpenLink(const QString& portName) {
     port->setPortName(portName);
     // Settings given before open() are applied by open() itself, so the line
     // never runs at another speed; a device that refuses them fails the open.
-    port->setBaudRate(QSerialPort::Baud115200);
-    port->setDataBits(QSerialPort::Data8);
-    port->setParity(QSerialPort::NoParity);
-    port->setStopBits(QSerialPort::OneStop);
-    port->setFlowControl(QSerialPort::NoFlowControl);
+    const lumadex::LineSettings& line = lumadex::kBoardLine;
+    port->setBaudRate(line.baudRate);
+    port->setDataBits(QSerialPort::DataBits(line.dataBits));
+    port->setParity(line.parity ? QSerialPort::EvenParity : QSerialPort::NoParity);
+    port->setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    port->setFlowControl(line.flowControl ? QSerialPort::HardwareControl
+                                          : QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
         lastError_ = port->error() == QSerialPort::UnsupportedOperationError
                          ? lumadex::kLinkErrorSettings
@@ -51,8 +54,8 @@ bool SerialLink::OpenLink(const QString& portName) {
     }
     // A pseudo-terminal has no modem lines and refuses both; the link works
     // without them.
-    port->setDataTerminalReady(true);
-    port->setRequestToSend(true);
+    if (line.raiseDtr) port->setDataTerminalReady(true);
+    if (line.raiseRts) port->setRequestToSend(true);
     port->clearError();
 
     connect(port, &QSerialPort::readyRead, this, [this, port] {

@@ -23,8 +23,9 @@ public:
     ~SerialLink() override;
 
     // Opens a port by name (COM3, ttyUSB0) or device path (/dev/ttyUSB0,
-    // /dev/pts/4) at 115200 baud, 8 data bits, no parity, one stop bit, no
-    // flow control, then raises DTR and RTS where the device has them. Closes
+    // /dev/pts/4) with the board's line settings (lumadex::kBoardLine:
+    // 115200 baud, 8N1, no flow control), then raises DTR and RTS where the
+    // device has them. Closes
     // the port that was open first. On failure the link is closed and
     // lastError() holds the code (lumadex::kLinkErrorOpen or kLinkErrorSettings).
     virtual bool OpenLink(const QString& portName);

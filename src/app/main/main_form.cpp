@@ -16,6 +16,7 @@
 #include "app/main/dialogs.h"
 #include "core/firmware/header_files.h"
 #include "app/keys/ir_key_form.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/port_combo_box.h"
 #include "app/main/receive_data_model.h"
 #include "app/widgets/receive_list_view.h"
@@ -103,28 +104,18 @@ void TMainForm::buildControls() {
     connect(portBox_, &PortComboBox::popupAboutToShow, this, &TMainForm::fillPortBox);
     connect(portBox_, &QComboBox::activated, this, &TMainForm::PortBoxChange);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        int top;
-        void (TMainForm::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"VFDBtn", "Test  VFD", 56, &TMainForm::VFDBtnClick},
-        {"Button1", "Test VFD Key", 95, &TMainForm::Button1Click},
-        {"Button4", "Test IR Key", 134, &TMainForm::Button4Click},
-        {"MainSaveBtn", "Save to File", 173, &TMainForm::MainSaveBtnClick},
-        {"MainLoadBtn", "Load from File", 211, &TMainForm::MainLoadBtnClick},
-        {"MainMakeBtn", "Make Data File ", 250, &TMainForm::MainMakeBtnClick},
-        {"Button2", "Reset RS232", 289, &TMainForm::Button2Click},
-        {"Button3", "Close Tool", 328, &TMainForm::Button3Click},
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(112, b.top, 145, 25);
-        connect(button, &QPushButton::clicked, this, b.handler);
-    }
+    buildButtons<TMainForm>(
+        this, this,
+        {
+            {"VFDBtn", "Test  VFD", {112, 56, 145, 25}, &TMainForm::VFDBtnClick},
+            {"Button1", "Test VFD Key", {112, 95, 145, 25}, &TMainForm::Button1Click},
+            {"Button4", "Test IR Key", {112, 134, 145, 25}, &TMainForm::Button4Click},
+            {"MainSaveBtn", "Save to File", {112, 173, 145, 25}, &TMainForm::MainSaveBtnClick},
+            {"MainLoadBtn", "Load from File", {112, 211, 145, 25}, &TMainForm::MainLoadBtnClick},
+            {"MainMakeBtn", "Make Data File ", {112, 250, 145, 25}, &TMainForm::MainMakeBtnClick},
+            {"Button2", "Reset RS232", {112, 289, 145, 25}, &TMainForm::Button2Click},
+            {"Button3", "Close Tool", {112, 328, 145, 25}, &TMainForm::Button3Click},
+        });
 
     auto* label1 = new QLabel(QStringLiteral("Receive Data"), this);
     label1->setObjectName(QStringLiteral("Label1"));

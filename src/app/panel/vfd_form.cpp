@@ -10,6 +10,7 @@
 
 #include "app/main/app_context.h"
 #include "app/panel/pages/panel_page.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "core/panel/grid_cell.h"
@@ -66,23 +67,13 @@ void TVFDForm::buildControls() {
     modeEdit_->setReadOnly(true);
     modeEdit_->setGeometry(316, 8, 40, 21);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        int top;
-        void (TVFDForm::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"Button4", "Turn All On", 8, &TVFDForm::TurnAllOnBtnClick},
-        {"Button9", "Turn All Off", 40, &TVFDForm::TurnAllOffBtnClick},
-        {"Button10", "Close Form", 72, &TVFDForm::Button2Click},
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(362, b.top, 76, 25);
-        connect(button, &QPushButton::clicked, this, b.handler);
-    }
+    buildButtons<TVFDForm>(
+        this, this,
+        {
+            {"Button4", "Turn All On", {362, 8, 76, 25}, &TVFDForm::TurnAllOnBtnClick},
+            {"Button9", "Turn All Off", {362, 40, 76, 25}, &TVFDForm::TurnAllOffBtnClick},
+            {"Button10", "Close Form", {362, 72, 76, 25}, &TVFDForm::Button2Click},
+        });
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("VFDConPage"));
