@@ -83,7 +83,8 @@ ShowSequence wheelShowSequence(const Project& project) {
         const WheelRecord& point = project.wheelTable[static_cast<std::size_t>(i)];
         const std::optional<int> cell = GridCell::cellOf({point.ramAddress, point.bitMask});
         if (!cell) continue;  // mask 0: no point
-        steps.push_back(ShowStep::set(*cell, true));
+        // A point past the grid lights nothing, but keeps its place in the run.
+        if (*cell < kGridCells) steps.push_back(ShowStep::set(*cell, true));
         steps.push_back(ShowStep::pause(kWheelPause));
     }
     return steps;

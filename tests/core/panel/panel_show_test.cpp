@@ -64,7 +64,7 @@ TEST(PanelShow, WheelLightsEachPointOnceWithItsPause) {
               (ShowSequence{ShowStep::set(0x07 * 8 + 1), ShowStep::pause(32),
                             ShowStep::set(0x07 * 8 + 1), ShowStep::pause(32),
                             ShowStep::set(0x02 * 8 + 7), ShowStep::pause(32),
-                            ShowStep::set(0x50 * 8 + 0), ShowStep::pause(32)}));
+                            ShowStep::pause(32)}));
 }
 
 TEST(PanelShow, RepeatedRunsTurnAllOffBetweenAndWaitTheInterval) {
