@@ -2,6 +2,7 @@
 
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/board/link_error.h"
@@ -80,8 +81,13 @@ void SerialLinkTest::portThatCannotBeOpenedLeavesTheLinkClosed() {
     }
     QCOMPARE(lost.count(), 0);
 
-    // A device that is no serial line takes no line settings.
-    QVERIFY(!link.OpenLink(QStringLiteral("/dev/null")));
+    // A file that is no serial line takes no line settings. (A file of this
+    // test's own: the port's lock is named after it, and another test holding
+    // the same name at the same time would make the open fail differently.)
+    QTemporaryDir dir;
+    const QString notALine = dir.filePath("not-a-line");
+    QFile(notALine).open(QIODevice::WriteOnly);
+    QVERIFY(!link.OpenLink(notALine));
     QCOMPARE(link.lastError(), lumadex::kLinkErrorSettings);
     QVERIFY(!link.isOpen());
 

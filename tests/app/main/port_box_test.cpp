@@ -239,8 +239,12 @@ void PortBoxTest::failedOpenIsReportedAndTheProgramGoesOn() {
     QVERIFY(link.isOpen());
     QCOMPARE(app.dialogs.shown.size(), size_t(0));
 
-    // Picking the port that failed again tries it again.
-    typePort(app, QStringLiteral("/dev/null"));
+    // A file that is no serial line takes no settings (a file of this test's
+    // own: the port's lock is named after it); then the board opens again.
+    QTemporaryDir dir;
+    const QString notALine = dir.filePath("not-a-line");
+    QFile(notALine).open(QIODevice::WriteOnly);
+    typePort(app, notALine);
     QCOMPARE(
         app.dialogs.texts("error"),
         QStringList{QString::fromStdString(lumadex::linkErrorText(lumadex::kLinkErrorSettings))});
