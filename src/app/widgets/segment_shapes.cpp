@@ -21,7 +21,8 @@ QPolygon box(int x, int y, int w, int h) {
 // Piece i (0..3) of a diagonal from one point to another.
 QPolygon piece(QPoint from, QPoint to, int i) {
     const double f = (i + 0.5) / 4.0;
-    const QPoint c(from.x() + int((to.x() - from.x()) * f), from.y() + int((to.y() - from.y()) * f));
+    const QPoint c(from.x() + int((to.x() - from.x()) * f),
+                   from.y() + int((to.y() - from.y()) * f));
     return box(c.x() - kPiece / 2, c.y() - kPiece / 2, kPiece, kPiece);
 }
 
@@ -44,8 +45,7 @@ SegmentShapes::SegmentShapes(const QString& namePrefix, QWidget* parent)
     setFixedSize(kRight + kLeft, kBottom + kTop);
     const int half = kMiddle - kTop;
     const auto add = [this](const QString& suffix, const QPolygon& outline) {
-        shapes_.push_back(
-            new SegmentShape(prefix_ + suffix, suffix.left(1), outline, this));
+        shapes_.push_back(new SegmentShape(prefix_ + suffix, suffix.left(1), outline, this));
     };
     add("A", box(kLeft + kBar, kTop, kRight - kLeft - 2 * kBar, kBar));
     add("B", box(kRight - kBar, kTop + kBar, kBar, half - kBar - kBar / 2));
@@ -111,10 +111,11 @@ void SegmentShapes::paintEvent(QPaintEvent*) {
         const QRect r = s->outline().boundingRect();
         QPoint at;
         if (r.width() > r.height() * 2)  // a horizontal bar: the letter above or below it
-            at = QPoint(r.center().x() - 2, r.top() < kMiddle - kBar ? r.top() - 2
-                                                                     : r.bottom() + 9);
+            at =
+                QPoint(r.center().x() - 2, r.top() < kMiddle - kBar ? r.top() - 2 : r.bottom() + 9);
         else if (name.size() > 1)  // a diagonal: beside its outer piece
-            at = QPoint(r.center().x() < kCentre ? r.right() + 2 : r.left() - 7, r.center().y() + 3);
+            at =
+                QPoint(r.center().x() < kCentre ? r.right() + 2 : r.left() - 7, r.center().y() + 3);
         else  // a vertical bar: the letter outside it, or right of a centre bar
             at = QPoint(r.left() < kCentre - kBar ? r.left() - 8
                         : r.left() > kCentre      ? r.right() + 3

@@ -47,9 +47,17 @@ std::uint16_t CharEditor::pattern(int kind, int position) const {
 
 std::vector<std::string> CharEditor::litShapes(std::uint16_t pattern, int kind) {
     static const char* const kFourteen[kSegmentSlots][4] = {
-        {"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"G"},
+        {"A"},
+        {"B"},
+        {"C"},
+        {"D"},
+        {"E"},
+        {"F"},
+        {"G"},
         {"H1", "H2", "H3", "H4"},
-        {"M"}, {"J"}, {"P"},
+        {"M"},
+        {"J"},
+        {"P"},
         {"N1", "N2", "N3", "N4"},
         {"K1", "K2", "K3", "K4"},
         {"R1", "R2", "R3", "R4"},
@@ -93,8 +101,7 @@ EditOutcome CharEditor::clearChar(int kind, int selected) {
     return EditOutcome::done(true, selected);
 }
 
-EditOutcome CharEditor::changeName(int kind, int selected, std::string_view name,
-                                   bool confirmed) {
+EditOutcome CharEditor::changeName(int kind, int selected, std::string_view name, bool confirmed) {
     if (!isSelected(kind, selected))
         return EditOutcome::refuse("Please select Char from Character List ");
     if (name.empty()) return EditOutcome::refuse("Please input new Char Name!");

@@ -37,8 +37,7 @@ std::string CrossDirectEditor::markedLine(std::string_view name) {
     return std::string(name) + "   (Cross)";
 }
 
-EditOutcome CrossDirectEditor::setAsCrossDirect(int address, int message,
-                                                const PanelGrid& grid) {
+EditOutcome CrossDirectEditor::setAsCrossDirect(int address, int message, const PanelGrid& grid) {
     if (message < 0 || message >= tableCount(project_.textTable))
         return EditOutcome::refuse("Please select text !");
     if (address < 0 || address >= kRamBytes) return EditOutcome::nothing();

@@ -75,11 +75,11 @@ TEST_F(CharEditorTest, DeleteKeepsTextsShowingTheSameCharacters) {
     const int x = add(14, {"SEG_X1", "SEG_X2", "SEG_X3"});  // positions 49, 50, 51
     ASSERT_EQ(x, 49);
     // Message 0 "stop" uses cells 2..5; put the new patterns into the rest.
-    cell(0, 0) = 100 + 50;  // X2
-    cell(0, 1) = 100 + 51;  // X3
-    cell(0, 6) = 100 + 49;  // X1
+    cell(0, 0) = 100 + 50;   // X2
+    cell(0, 1) = 100 + 51;   // X3
+    cell(0, 6) = 100 + 49;   // X1
     cell(0, 12) = 100 + 51;  // beyond digitCount 9: not the panel's
-    cell(1, 8) = 51;        // an 8-segment reference with the same low number
+    cell(1, 8) = 51;         // an 8-segment reference with the same low number
     const auto before = project.textTable[0];
 
     const EditOutcome o = editor.deleteChar(14, kSpace14);
@@ -143,7 +143,8 @@ TEST_F(CharEditorTest, AddCharNumbersByTableAndStopsAtEighty) {
 }
 
 TEST_F(CharEditorTest, RenameAsksAndClearAndSegmentsNeedASelection) {
-    EXPECT_EQ(editor.changeName(14, -1, "A", false).text, "Please select Char from Character List ");
+    EXPECT_EQ(editor.changeName(14, -1, "A", false).text,
+              "Please select Char from Character List ");
     EXPECT_EQ(editor.changeName(14, 3, "", false).text, "Please input new Char Name!");
     const EditOutcome ask = editor.changeName(14, 3, "SEG_NEW", false);
     EXPECT_TRUE(ask.asks());

@@ -12,10 +12,10 @@
 namespace lumadex {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using test::command;
 using test::concat;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class CrossDirectEditorTest : public ::testing::Test {
 protected:

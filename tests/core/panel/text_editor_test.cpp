@@ -12,11 +12,11 @@
 namespace lumadex {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using test::Bytes;
 using test::command;
 using test::concat;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr const char* kWarn8 =
     "Please select char of text, your VFD is 8 segment, but you select 14 Char";
@@ -54,10 +54,9 @@ TEST_F(TextEditorTest, CellsListByTableAndCapacity) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "SEG_CHAR_"},          {100, "SEG_CHAR_"},        {1, "SEG_CHAR_A  (8)"},
-        {26, "SEG_DIGIT_0  (8)"},  {79, "  (8)"},
-        {80, "0x50"},              {99, "0x63"},              {125, "SEG_CHAR_S  (14)"},
-        {179, "  (14)"},           {180, "0xB4"},             {255, "0xFF"},
+        {0, "SEG_CHAR_"}, {100, "SEG_CHAR_"}, {1, "SEG_CHAR_A  (8)"}, {26, "SEG_DIGIT_0  (8)"},
+        {79, "  (8)"},    {80, "0x50"},       {99, "0x63"},           {125, "SEG_CHAR_S  (14)"},
+        {179, "  (14)"},  {180, "0xB4"},      {255, "0xFF"},
     };
     for (const Case& c : cases) EXPECT_EQ(editor.cellText(c.value), c.text) << int(c.value);
 
@@ -210,22 +209,19 @@ TEST_F(TextEditorTest, ShowTextLightsStopThroughTheDigitPositions) {
     // 0x0C, 0x0A, 0x08, 0x06). T's J and P share bit 0x02: the second finds
     // the cell on, sends nothing, and is still paused for.
     EXPECT_EQ(board.bytes,
-              concat({command(0x22, 0, 0),
-                      write(0x0C, 0x01), write(0x0D, 0x01), write(0x0D, 0x11),
-                      write(0x0C, 0x21), write(0x0C, 0xA1), write(0x0C, 0xE1),
-                      write(0x0A, 0x01), write(0x0A, 0x03),
-                      write(0x08, 0x01), write(0x08, 0x11), write(0x09, 0x01),
-                      write(0x09, 0x11), write(0x09, 0x13), write(0x08, 0x31),
-                      write(0x06, 0x01), write(0x06, 0x11), write(0x07, 0x02),
-                      write(0x06, 0x31), write(0x06, 0xB1), write(0x06, 0xF1)}));
+              concat({command(0x22, 0, 0), write(0x0C, 0x01), write(0x0D, 0x01), write(0x0D, 0x11),
+                      write(0x0C, 0x21),   write(0x0C, 0xA1), write(0x0C, 0xE1), write(0x0A, 0x01),
+                      write(0x0A, 0x03),   write(0x08, 0x01), write(0x08, 0x11), write(0x09, 0x01),
+                      write(0x09, 0x11),   write(0x09, 0x13), write(0x08, 0x31), write(0x06, 0x01),
+                      write(0x06, 0x11),   write(0x07, 0x02), write(0x06, 0x31), write(0x06, 0xB1),
+                      write(0x06, 0xF1)}));
     ASSERT_EQ(weights.size(), 22u);
     EXPECT_EQ(weights[0], 64);
     for (std::size_t i = 1; i < weights.size(); ++i) EXPECT_EQ(weights[i], 128);
     // Each pause follows its own segment: after the display-off command, then
     // one command per lit segment, with two pauses after T's shared bit.
-    const std::vector<std::size_t> after = {6,   12,  18,  24,  30,  36,  42,  48,
-                                            54,  54,  60,  66,  72,  78,  84,  90,
-                                            96,  102, 108, 114, 120, 126};
+    const std::vector<std::size_t> after = {6,  12, 18, 24, 30, 36, 42,  48,  54,  54,  60,
+                                            66, 72, 78, 84, 90, 96, 102, 108, 114, 120, 126};
     EXPECT_EQ(board.pauseAfterByte, after);
 
     // Showing again turns everything off first, silently, in one command.
@@ -255,9 +251,8 @@ TEST_F(TextEditorTest, ShowTextSkipsCellsWithoutAPlaceOrAPattern) {
     editor.showText(0, steps);
     play(steps);
     EXPECT_EQ(board.bytes,
-              concat({command(0x22, 0, 0), write(0x06, 0x01), write(0x06, 0x11),
-                      write(0x07, 0x02), write(0x06, 0x31), write(0x06, 0xB1),
-                      write(0x06, 0xF1)}));
+              concat({command(0x22, 0, 0), write(0x06, 0x01), write(0x06, 0x11), write(0x07, 0x02),
+                      write(0x06, 0x31), write(0x06, 0xB1), write(0x06, 0xF1)}));
 
     // A digitCount above 20 shows cells 0 to 19, through the first 20
     // positions.
@@ -273,7 +268,7 @@ TEST_F(TextEditorTest, ShowTextSkipsCellsWithoutAPlaceOrAPattern) {
 }
 
 TEST_F(TextEditorTest, ShowCharListsTheRamBitsOfOneCell) {
-    cells(0)[0] = 125;  // SEG_CHAR_S on SEG_TITLE_HIGH
+    cells(0)[0] = 125;          // SEG_CHAR_S on SEG_TITLE_HIGH
     grid.setGridCell(0, true);  // something already lit stays lit
     ShowSequence steps;
     std::vector<std::string> lines;
@@ -305,9 +300,9 @@ TEST_F(TextEditorTest, ShowCharListsTheRamBitsOfOneCell) {
         int message, cell;
         const char* refusal;
     };
-    for (const Case& c : {Case{-1, 0, "Please select VFD Text !"},
-                          Case{0, -1, "Please select Text Char!"},
-                          Case{0, 9, "Please select Text Char!"}}) {
+    for (const Case& c :
+         {Case{-1, 0, "Please select VFD Text !"}, Case{0, -1, "Please select Text Char!"},
+          Case{0, 9, "Please select Text Char!"}}) {
         lines.clear();
         steps.clear();
         EXPECT_EQ(editor.showChar(c.message, c.cell, steps, lines).text, c.refusal);

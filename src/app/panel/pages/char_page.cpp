@@ -164,8 +164,8 @@ void CharPage::CharListBoxClick() {
 
 void CharPage::SegAClick(QCheckBox* box) {
     const int s = selected();
-    const auto outcome = editor_.setSegment(kind(), s, box->property("tag").toInt(),
-                                            box->isChecked());
+    const auto outcome =
+        editor_.setSegment(kind(), s, box->property("tag").toInt(), box->isChecked());
     if (outcome.changed) drawPreview(editor_.pattern(kind(), s));
 }
 

@@ -153,8 +153,7 @@ void TextPage::selectCell() {
 
 void TextPage::markMessage(int message) {
     const std::vector<std::string> names = editor_.names();
-    if (message < 0 || message >= textList_->count() ||
-        message >= static_cast<int>(names.size()))
+    if (message < 0 || message >= textList_->count() || message >= static_cast<int>(names.size()))
         return;
     textList_->item(message)->setText(latin1Text(
         lumadex::CrossDirectEditor::markedLine(names[static_cast<std::size_t>(message)])));
@@ -209,9 +208,8 @@ void TextPage::TxtAddBtnClick() {
 
 void TextPage::DelTxBtnClick() {
     const int t = selectedMessage();
-    const auto outcome = runConfirmed(*context_.dialogs, [&](bool confirmed) {
-        return editor_.deleteText(t, confirmed);
-    });
+    const auto outcome = runConfirmed(
+        *context_.dialogs, [&](bool confirmed) { return editor_.deleteText(t, confirmed); });
     // The array follows the message now at the selected place, so that no
     // edit lands on a message the array does not show.
     if (outcome.changed) refill(outcome, outcome.select);
@@ -220,9 +218,8 @@ void TextPage::DelTxBtnClick() {
 void TextPage::ChanNamrBtnClick() {
     const int t = selectedMessage();
     const std::string name = latin1Bytes(textEdit_->text());
-    const auto outcome = runConfirmed(*context_.dialogs, [&](bool confirmed) {
-        return editor_.changeName(t, name, confirmed);
-    });
+    const auto outcome = runConfirmed(
+        *context_.dialogs, [&](bool confirmed) { return editor_.changeName(t, name, confirmed); });
     if (outcome.changed) refill(outcome, kNoArrayFill);
 }
 
@@ -235,9 +232,8 @@ void TextPage::Button3Click() {
 
 void TextPage::TxtClrAllBtnClick() {
     const int t = selectedMessage();
-    const auto outcome = runConfirmed(*context_.dialogs, [&](bool confirmed) {
-        return editor_.clearAll(t, confirmed);
-    });
+    const auto outcome = runConfirmed(
+        *context_.dialogs, [&](bool confirmed) { return editor_.clearAll(t, confirmed); });
     if (outcome.changed) refill(outcome, t);
 }
 
