@@ -47,20 +47,20 @@ TextPage::TextPage(AppContext& context, TVFDForm& form)
 void TextPage::buildControls() {
     textList_ = new ClickListBox(this);
     textList_->setObjectName(QStringLiteral("TextListBox"));
-    textList_->setGeometry(8, 22, 122, 218);
+    textList_->setGeometry(8, 22, 128, 218);
     labelFor(textList_, "Text List", 8, 4, this);
     connect(textList_, &ClickListBox::clicked, this, &TextPage::TextListBoxClick);
 
     textEdit_ = new QLineEdit(this);
     textEdit_->setObjectName(QStringLiteral("InTxtEdit"));
     textEdit_->setMaxLength(lumadex::TextEditor::kNameLength);
-    textEdit_->setGeometry(8, 262, 122, 22);
+    textEdit_->setGeometry(8, 262, 128, 22);
     labelFor(textEdit_, "Input new text", 8, 244, this);
 
     arrayList_ = new ClickListBox(this);
     arrayList_->setObjectName(QStringLiteral("TxtArrayListBox"));
-    arrayList_->setGeometry(136, 22, 166, 342);
-    labelFor(arrayList_, "Char Array", 136, 4, this);
+    arrayList_->setGeometry(142, 22, 160, 342);
+    labelFor(arrayList_, "Char Array", 142, 4, this);
     connect(arrayList_, &ClickListBox::clicked, this, &TextPage::TxtArrayListBoxClick);
 
     charSelBox_ = new QComboBox(this);
@@ -82,12 +82,12 @@ void TextPage::buildControls() {
         void (TextPage::*handler)();
     };
     const ButtonSpec buttons[] = {
-        {"TxtAddBtn", "Add Text", {8, 290, 60, 24}, &TextPage::TxtAddBtnClick},
-        {"DelTxBtn", "Delete Txt ", {70, 290, 60, 24}, &TextPage::DelTxBtnClick},
-        {"ChanNamrBtn", "Change Name", {8, 316, 122, 24}, &TextPage::ChanNamrBtnClick},
-        {"Button3", "Clear Txt", {8, 342, 60, 24}, &TextPage::Button3Click},
-        {"TxtClrAllBtn", "Clear All", {70, 342, 60, 24}, &TextPage::TxtClrAllBtnClick},
-        {"ShowCrossBtn", "Show Cross", {8, 368, 122, 24}, &TextPage::ShowCrossBtnClick},
+        {"TxtAddBtn", "Add Text", {8, 290, 63, 24}, &TextPage::TxtAddBtnClick},
+        {"DelTxBtn", "Delete Txt ", {73, 290, 63, 24}, &TextPage::DelTxBtnClick},
+        {"ChanNamrBtn", "Change Name", {8, 316, 128, 24}, &TextPage::ChanNamrBtnClick},
+        {"Button3", "Clear Txt", {8, 342, 63, 24}, &TextPage::Button3Click},
+        {"TxtClrAllBtn", "Clear All", {73, 342, 63, 24}, &TextPage::TxtClrAllBtnClick},
+        {"ShowCrossBtn", "Show Cross", {8, 368, 128, 24}, &TextPage::ShowCrossBtnClick},
         {"TxtUpdBtn", "Update Char", {308, 266, 104, 24}, &TextPage::TxtUpdBtnClick},
         {"TxtClrCharBtn", "Clear Char", {308, 292, 104, 24}, &TextPage::TxtClrCharBtnClick},
         {"TurnOnBtn", "Show Text", {308, 318, 104, 24}, &TextPage::TurnOnBtnClick},
@@ -105,7 +105,7 @@ void TextPage::buildControls() {
     dispList_ = new QTextEdit(this);
     dispList_->setObjectName(QStringLiteral("TxtDispList"));
     dispList_->setReadOnly(true);
-    dispList_->setGeometry(136, 372, 276, 44);
+    dispList_->setGeometry(142, 372, 270, 44);
 }
 
 int TextPage::kind() const {
