@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "core/panel/cross_direct_editor.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/panel_grid.h"
+#include "core/panel/text_editor.h"
 
 namespace lumadex {
 
@@ -15,12 +17,17 @@ struct Word {
 };
 
 constexpr Word kWords[] = {
-    {"wheel", ShowWhat::Wheel},
-    {"all-on", ShowWhat::AllOn},
-    {"all-off", ShowWhat::AllOff},
+    {"text", ShowWhat::Text},     {"wheel", ShowWhat::Wheel},     {"cross", ShowWhat::Cross},
+    {"all-on", ShowWhat::AllOn},  {"all-off", ShowWhat::AllOff},
 };
 
 constexpr int kWheelPause = 32;
+
+std::string_view kindWord(ShowWhat what) {
+    for (const Word& w : kWords)
+        if (w.what == what) return w.word;
+    return "item";
+}
 
 }  // namespace
 
@@ -37,17 +44,17 @@ std::vector<std::string_view> showWords() {
 }
 
 bool showWhatTakesName(ShowWhat what) {
-    switch (what) {
-        case ShowWhat::Wheel:
-        case ShowWhat::AllOn:
-        case ShowWhat::AllOff:
-            return false;
-    }
-    return false;
+    return what == ShowWhat::Text;
 }
 
-std::vector<std::string> showNames(const Project&, ShowWhat) {
-    return {};
+std::vector<std::string> showNames(Project& project, ShowWhat what) {
+    // The editors' own lists, so that a name means what the page lists.
+    switch (what) {
+        case ShowWhat::Text:
+            return TextEditor(project).names();
+        default:
+            return {};
+    }
 }
 
 std::optional<int> findShowName(const std::vector<std::string>& names, std::string_view name) {
@@ -64,14 +71,18 @@ std::optional<int> findShowName(const std::vector<std::string>& names, std::stri
     return std::nullopt;
 }
 
-std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(const Project& project,
-                                                                ShowWhat what,
+std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(Project& project, ShowWhat what,
                                                                 std::string_view name) {
     PanelShowChoice choice{what, -1};
+    if (what == ShowWhat::Cross && project.header.crossDirectSet == 0)
+        return PanelShowRefusal{"No Cross Direct Data", {}};
     if (!showWhatTakesName(what)) return choice;
-    const std::vector<std::string> names = showNames(project, what);
+    std::vector<std::string> names = showNames(project, what);
     const std::optional<int> position = findShowName(names, name);
-    if (!position) return PanelShowRefusal{"unknown name", names};
+    if (!position)
+        return PanelShowRefusal{"no " + std::string(kindWord(what)) + " named '" +
+                                    std::string(name) + "'",
+                                std::move(names)};
     choice.position = *position;
     return choice;
 }
@@ -92,8 +103,22 @@ ShowSequence wheelShowSequence(const Project& project) {
 
 namespace {
 
-void runOnce(const Project& project, const PanelShowChoice& choice, PanelGrid& grid,
-             Board& board) {
+// The steps of a page's Show operation, made from the grid as it stands.
+// False when the page refuses (the checks before the run rule that out).
+bool pageSteps(Project& project, const PanelShowChoice& choice, ShowSequence& steps) {
+    switch (choice.what) {
+        case ShowWhat::Text:
+            return !TextEditor(project).showText(choice.position, steps).refused();
+        case ShowWhat::Cross: {
+            std::vector<int> marks;  // the text list's marks; there is no list here
+            return !CrossDirectEditor(project).showCross(steps, marks).refused();
+        }
+        default:
+            return false;
+    }
+}
+
+void runOnce(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board) {
     switch (choice.what) {
         case ShowWhat::Wheel:
             playShow(wheelShowSequence(project), grid, board);
@@ -104,13 +129,18 @@ void runOnce(const Project& project, const PanelShowChoice& choice, PanelGrid& g
         case ShowWhat::AllOff:
             grid.turnAllOff();
             break;
+        default: {
+            ShowSequence steps;
+            if (pageSteps(project, choice, steps)) playShow(steps, grid, board);
+            break;
+        }
     }
 }
 
 }  // namespace
 
-void runPanelShow(const Project& project, const PanelShowChoice& choice, PanelGrid& grid,
-                  Board& board, ShowRepeat repeat) {
+void runPanelShow(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
+                  ShowRepeat repeat) {
     SendBoardCommand(board, kCmdSetDisplayMode, project.header.modeSet,
                      project.header.keyScanSize);
     for (int run = 0; run < repeat.runs; ++run) {

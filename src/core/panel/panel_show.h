@@ -21,20 +21,27 @@ namespace lumadex {
 
 class PanelGrid;
 
-enum class ShowWhat { Wheel, AllOn, AllOff };
+enum class ShowWhat {
+    Text,   // "Show Text" with the message selected
+    Wheel,  // the wheel run below
+    Cross,  // "Show Cross"
+    AllOn,  // "Turn All On"
+    AllOff  // "Turn All Off"
+};
 
-// The word on the command line ("wheel", "all-on", ...); nullopt for none.
+// The word on the command line ("text", "wheel", "all-on", ...); nullopt for none.
 std::optional<ShowWhat> showWhatFromWord(std::string_view word);
 // The words in the order the help lists them.
 std::vector<std::string_view> showWords();
 // Whether the word takes a NAME after it.
 bool showWhatTakesName(ShowWhat what);
 
-// The names a NAME is matched against, as stored, in table order.
-std::vector<std::string> showNames(const Project& project, ShowWhat what);
+// The names a NAME is matched against, as stored, in table order: the names
+// the page's own list shows.
+std::vector<std::string> showNames(Project& project, ShowWhat what);
 
 // The position of NAME among `names`: the first exact, case-sensitive match,
-// or "#N" for position N counting from 1. nullopt when there is none.
+// or else "#N" for position N counting from 1. nullopt when there is none.
 std::optional<int> findShowName(const std::vector<std::string>& names, std::string_view name);
 
 // A checked request: what to light, and the record for those that take a name.
@@ -50,15 +57,16 @@ struct PanelShowRefusal {
     std::vector<std::string> names;
 };
 
-// Checks a request against the design before anything is sent.
-std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(const Project& project,
-                                                                ShowWhat what,
+// Checks a request against the design before anything is sent: an unknown
+// name ("no text named 'X'", with the names that exist) and "cross" without
+// entries ("No Cross Direct Data") are refused.
+std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(Project& project, ShowWhat what,
                                                                 std::string_view name = {});
 
 // The wheel run: the points in table order, points with mask 0 skipped, each
 // set on as a click would set it (a point already lit sends nothing), each
 // followed by a pause of weight 32. A point whose address lies past the grid
-// lights nothing but still pauses.
+// lights nothing but keeps its pause.
 ShowSequence wheelShowSequence(const Project& project);
 
 // How often to run, and how long to wait after each "Turn All Off" between runs.
@@ -70,7 +78,7 @@ struct ShowRepeat {
 // The whole command on the wire: Set display mode (modeSet, keyScanSize) once,
 // then the run; with several runs, "Turn All Off"'s commands and the interval
 // after every run but the last. `grid` is the design's grid on `board`.
-void runPanelShow(const Project& project, const PanelShowChoice& choice, PanelGrid& grid,
-                  Board& board, ShowRepeat repeat);
+void runPanelShow(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
+                  ShowRepeat repeat);
 
 }  // namespace lumadex

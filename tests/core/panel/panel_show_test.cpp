@@ -23,8 +23,8 @@ struct Bench {
     ReceiveFrame frame;
     PanelGrid grid{project.header, board, frame};
 
-    void run(ShowWhat what, ShowRepeat repeat = {}) {
-        const auto checked = choosePanelShow(project, what);
+    void run(ShowWhat what, ShowRepeat repeat = {}, std::string_view name = {}) {
+        const auto checked = choosePanelShow(project, what, name);
         ASSERT_TRUE(std::holds_alternative<PanelShowChoice>(checked));
         runPanelShow(project, std::get<PanelShowChoice>(checked), grid, board, repeat);
     }
@@ -106,6 +106,76 @@ TEST(PanelShow, RepeatedRunsTurnAllOffBetweenAndWaitTheInterval) {
     Bench once;
     once.run(ShowWhat::AllOn, {2, std::chrono::milliseconds(0)});
     EXPECT_TRUE(once.board.pauses.empty());
+}
+
+// One digit position with segments A (0x08, 0x01) and B (0x09, 0x01), a
+// 14-segment pattern lighting A and B, and the message "ab" using it in cell 0.
+void smallTextDesign(Project& p) {
+    p.digitTable = {};
+    p.digitTable[0].number = 1;
+    p.digitTable[0].setName("SEG_TITLE_HIGH");
+    p.digitTable[0].segments[0] = {0x08, 0x01};
+    p.digitTable[0].segments[1] = {0x09, 0x01};
+    p.char14Table[5].setPattern(0x0003);
+    p.textTable = {};
+    p.textTable[0].number = 1;
+    p.textTable[0].setName("ab");
+    p.textTable[0].cells[0] = 105;
+    p.textTable[1].number = 2;
+    p.textTable[1].setName("blank");
+}
+
+TEST(PanelShow, TextAndCrossRunTheirPagesSequences) {
+    {
+        SCOPED_TRACE("text");
+        Bench b;
+        smallTextDesign(b.project);
+        b.run(ShowWhat::Text, {}, "ab");
+        EXPECT_EQ(b.board.bytes,
+                  concat({modeCommand(b.project), command(kCmdAllSegments, 0, 0),
+                          command(kCmdWriteRam, 0x08, 0x01), command(kCmdWriteRam, 0x09, 0x01)}));
+        EXPECT_EQ(b.board.pauses, (std::vector<std::chrono::microseconds>{
+                                      kPauseUnit * 64, kPauseUnit * 128, kPauseUnit * 128}));
+        EXPECT_EQ(b.board.pauseAfterByte, (std::vector<std::size_t>{12, 18, 24}));
+    }
+    {
+        SCOPED_TRACE("cross");
+        Bench b;
+        b.project.header.crossDirectSet = 1;
+        b.project.crossDirectTable = {};
+        b.project.crossDirectTable[0].number = 1;
+        b.project.crossDirectTable[0].pairCount = 1;
+        b.project.crossDirectTable[0].pairs[0] = {0x03, 0x81};  // bit 0x01 first, then 0x80
+        b.run(ShowWhat::Cross);
+        EXPECT_EQ(b.board.bytes, concat({modeCommand(b.project), command(kCmdWriteRam, 0x03, 0x01),
+                                         command(kCmdWriteRam, 0x03, 0x81)}));
+        EXPECT_EQ(b.board.pauses, (std::vector<std::chrono::microseconds>(2, kWeight32)));
+    }
+}
+
+TEST(PanelShow, RefusalsComeBeforeAnythingIsSent) {
+    Project project;
+    smallTextDesign(project);
+    struct Case {
+        ShowWhat what;
+        const char* name;
+        std::string message;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {ShowWhat::Text, "AB", "no text named 'AB'", {"ab", "blank"}},
+        {ShowWhat::Text, "#3", "no text named '#3'", {"ab", "blank"}},
+        {ShowWhat::Cross, "", "No Cross Direct Data", {}},
+    };
+    for (const Case& c : cases) {
+        const auto checked = choosePanelShow(project, c.what, c.name);
+        ASSERT_TRUE(std::holds_alternative<PanelShowRefusal>(checked)) << c.message;
+        EXPECT_EQ(std::get<PanelShowRefusal>(checked).message, c.message);
+        EXPECT_EQ(std::get<PanelShowRefusal>(checked).names, c.names);
+    }
+    const auto second = choosePanelShow(project, ShowWhat::Text, "#2");
+    ASSERT_TRUE(std::holds_alternative<PanelShowChoice>(second));
+    EXPECT_EQ(std::get<PanelShowChoice>(second).position, 1);
 }
 
 TEST(PanelShow, NamesMatchExactlyOrByPosition) {
