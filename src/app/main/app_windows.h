@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "app/keys/ir_key_form.h"
+#include "app/keys/vfd_key_form.h"
 #include "app/main/main_form.h"
 #include "app/main/receive_dispatcher.h"
 #include "app/panel/vfd_form.h"
-#include "app/keys/vfd_key_form.h"
 #include "core/keys/ir_key_editor.h"
 #include "core/keys/key_name_editor.h"
 #include "core/keys/vfd_key_editor.h"

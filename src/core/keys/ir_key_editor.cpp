@@ -13,8 +13,7 @@ const char* const kNoSlot = "Please select the Key to be clear!";
 
 }  // namespace
 
-IrKeyEditor::IrKeyEditor(Project& project, KeyNameEditor& names, Board& board,
-                         ReceiveFrame& frame)
+IrKeyEditor::IrKeyEditor(Project& project, KeyNameEditor& names, Board& board, ReceiveFrame& frame)
     : project_(project), names_(names), board_(board), frame_(frame) {}
 
 void IrKeyEditor::report(KeyReport kind, std::uint8_t value) {

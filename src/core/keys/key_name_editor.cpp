@@ -35,8 +35,7 @@ const std::array<std::string_view, kKeyTypeCount>& keyTypeNames() {
 }
 
 SlotLine slotLine(const IrKeyNameTable& names, int number, std::uint8_t code) {
-    return {"(" + std::to_string(number) + ")  " + keyNameOf(names, code),
-            code != kUnassignedKey};
+    return {"(" + std::to_string(number) + ")  " + keyNameOf(names, code), code != kUnassignedKey};
 }
 
 void KeyNameEditor::addListener(KeyNamesListener* listener) {

@@ -77,9 +77,12 @@ void IrKeyFormTest::controlsAndTheirStart() {
     QCOMPARE(w->windowTitle(), QStringLiteral("IR KEY SETUP"));
     QCOMPARE(control<QLabel>(w, "HeadingLabel")->text(), QStringLiteral("IR KEY SETUP"));
     const std::pair<const char*, const char*> buttons[] = {
-        {"IRAssignBtn", "Assign Key"},     {"IRClrBtn", "Clear Key"},
-        {"IRAddBtn", "Add New Key"},       {"IRMakeFileBtn", "Make IR File"},
-        {"IRChangeName", "Change Name"},   {"Button1", "Connect Key"},
+        {"IRAssignBtn", "Assign Key"},
+        {"IRClrBtn", "Clear Key"},
+        {"IRAddBtn", "Add New Key"},
+        {"IRMakeFileBtn", "Make IR File"},
+        {"IRChangeName", "Change Name"},
+        {"Button1", "Connect Key"},
         {"BitBtn4", "Close"},
     };
     for (const auto& [name, caption] : buttons)
@@ -128,8 +131,8 @@ void IrKeyFormTest::remoteSessionAssignsBySlotRuleAndWritesTheFile() {
     TIRKeyForm* w = app.windows->irKeyForm.get();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     click(w, "Button1");
-    QCOMPARE(board.takeUntilMarker(link), bytes({0x50, 0x26, 0x50, 0x01, 0x50, 0x01, 0x02, 0x00,
-                                                 0x00, 0x13, 0x01, 0x00}));
+    QCOMPARE(board.takeUntilMarker(link),
+             bytes({0x50, 0x26, 0x50, 0x01, 0x50, 0x01, 0x02, 0x00, 0x00, 0x13, 0x01, 0x00}));
 
     QLineEdit* cus = control<QLineEdit>(w, "InKeyCusEdit");
     QLineEdit* subCus = control<QLineEdit>(w, "InKeySubCusEdit");
@@ -173,9 +176,8 @@ void IrKeyFormTest::remoteSessionAssignsBySlotRuleAndWritesTheFile() {
     QCOMPARE(app.dialogs.texts("save"), QStringList{"IR File (*.txt)"});
     QVERIFY(QFileInfo::exists(dir.filePath("ir")));  // the name as chosen, no ".txt" added
     click(main, "MainSaveBtn");
-    const lumadex::test::CliResult cli =
-        lumadex::test::runCli({"irfile", "panel.vfd", "-o", "cli-ir.txt"}, {},
-                              dir.path().toStdString());
+    const lumadex::test::CliResult cli = lumadex::test::runCli(
+        {"irfile", "panel.vfd", "-o", "cli-ir.txt"}, {}, dir.path().toStdString());
     QCOMPARE(cli.exitCode, 0);
     const std::string written = lumadex::test::readFile(dir.filePath("ir").toStdString());
     QCOMPARE(written, lumadex::test::readFile(dir.filePath("cli-ir.txt").toStdString()));

@@ -116,8 +116,8 @@ void VfdKeyFormTest::controlsAndTheirStart() {
     QCOMPARE(control<QLabel>(w, "HeadingLabel")->text(), QStringLiteral("VFD KEY SETUP"));
 
     const std::pair<const char*, const char*> buttons[] = {
-        {"VKeyAssBtn", "Assign Key"},   {"VKeyClrtBtn", "Clear Key"}, {"VKAddBtn", "Add New Key"},
-        {"VMakeBtn", "Make Key File"},  {"Button1", "Connect Key"},   {"VFDChange", "Change Name"},
+        {"VKeyAssBtn", "Assign Key"},  {"VKeyClrtBtn", "Clear Key"}, {"VKAddBtn", "Add New Key"},
+        {"VMakeBtn", "Make Key File"}, {"Button1", "Connect Key"},   {"VFDChange", "Change Name"},
         {"VKeyClsBtn", "Close"},
     };
     for (const auto& [name, caption] : buttons)
@@ -195,8 +195,8 @@ void VfdKeyFormTest::boardSessionAssignsSwitchesLedsAndWritesTheFile() {
     QLineEdit* keyVal = control<QLineEdit>(w, "InKeyValEdit");
 
     click(w, "Button1");  // "Connect Key"
-    QCOMPARE(board.takeUntilMarker(link), bytes({0x50, 0x26, 0x50, 0x01, 0x50, 0x01, 0x02, 0x00,
-                                                 0x00, 0x13, 0x01, 0x00}));
+    QCOMPARE(board.takeUntilMarker(link),
+             bytes({0x50, 0x26, 0x50, 0x01, 0x50, 0x01, 0x02, 0x00, 0x00, 0x13, 0x01, 0x00}));
 
     // The board acknowledges and reports scan code 5.
     board.send(bytes({0x26, 0x26}) + panelKeyReport(5));

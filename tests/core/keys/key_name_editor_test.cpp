@@ -55,8 +55,7 @@ TEST_F(KeyNameEditorTest, RefusalsChangeNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {"add empty", [](KeyNameEditor& e) { return e.addName(""); },
-         "Please input new Key Name!"},
+        {"add empty", [](KeyNameEditor& e) { return e.addName(""); }, "Please input new Key Name!"},
         {"rename nothing selected", [](KeyNameEditor& e) { return e.changeName(-1, "X"); },
          "Please select Key Name !"},
         {"rename a free entry", [](KeyNameEditor& e) { return e.changeName(102, "X"); },
@@ -123,14 +122,14 @@ TEST_F(KeyNameEditorTest, KeyTypesOfEntriesAndTheJumpToATypesFirstName) {
     EXPECT_EQ(editor.keyTypePosition(101), 13);  // IR_NONE, "Other type Key"
     EXPECT_EQ(editor.keyTypePosition(-1), -1);
     EXPECT_EQ(editor.keyTypePosition(102), -1);  // a free entry
-    project.irKeyNameTable[5].keyType = 20;       // from a hand-made file
+    project.irKeyNameTable[5].keyType = 20;      // from a hand-made file
     EXPECT_EQ(editor.keyTypePosition(5), -1);
 
     struct Case {
         int position;
         int select;  // -1: the selection stays
     };
-    const Case cases[] = {{0, 0},    {1, 13},  {2, 18},  {9, 88},  {12, 100},
+    const Case cases[] = {{0, 0},    {1, 13},  {2, 18},  {9, 88}, {12, 100},
                           {13, 101}, {-1, -1}, {14, -1}, {99, -1}};
     for (const Case& c : cases) {
         const EditOutcome o = editor.jumpToKeyType(c.position);

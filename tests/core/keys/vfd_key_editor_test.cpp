@@ -137,8 +137,7 @@ TEST_F(VfdKeyEditorTest, ProjectLoadTakesTheKeyIcFromTheDriver) {
     }
     // An LCD driver: scan code 24 is outside the table the firmware gets.
     editor.keyReported(24);
-    EXPECT_EQ(editor.assignKey(kIrPlay, false).text,
-              "Driver Ic setup error,Please setup against!");
+    EXPECT_EQ(editor.assignKey(kIrPlay, false).text, "Driver Ic setup error,Please setup against!");
     // A driver change elsewhere does not touch the key IC until the next load.
     project.header.driverIc = 0;
     EXPECT_EQ(editor.keyIcType(), 1);
@@ -151,12 +150,11 @@ TEST_F(VfdKeyEditorTest, LedBoxesSendTheWholeStateInBothBytes) {
         std::uint8_t state;
     };
     const Step steps[] = {
-        {0, true, 0x01},  // "Led 1"
-        {2, true, 0x05},  // "Led 3"
-        {0, false, 0x04},
-        {4, true, 0x04},  // "Led5" has no bit but still sends
-        {1, true, 0x06},  // "Led 2 "
-        {3, true, 0x0E},  // "Led 4"
+        {0, true, 0x01},                    // "Led 1"
+        {2, true, 0x05},                    // "Led 3"
+        {0, false, 0x04}, {4, true, 0x04},  // "Led5" has no bit but still sends
+        {1, true, 0x06},                    // "Led 2 "
+        {3, true, 0x0E},                    // "Led 4"
         {4, false, 0x0E},
     };
     Bytes expected;
@@ -181,8 +179,8 @@ TEST_F(VfdKeyEditorTest, ReportsReachTheWindowAndConnectKeyFreesTheReceiver) {
     for (std::uint8_t b : {0x00, 0x00, 0x0F, 0x10, 0x00, 0x00}) frame.OnByteReceived(b);
     ASSERT_TRUE(frame.stuck());
     EXPECT_TRUE(editor.connectKey().accepted());
-    EXPECT_EQ(board.bytes, (Bytes{0x50, 0x26, 0x50, 0x01, 0x50, 0x01, 0x02, 0x00, 0x00, 0x13,
-                                  0x01, 0x00}));
+    EXPECT_EQ(board.bytes,
+              (Bytes{0x50, 0x26, 0x50, 0x01, 0x50, 0x01, 0x02, 0x00, 0x00, 0x13, 0x01, 0x00}));
     EXPECT_EQ(frame.count(), 0);
 }
 
