@@ -111,6 +111,12 @@ void IrKeyFormTest::controlsAndTheirStart() {
     QCOMPARE(slotList->item(63)->text(), QStringLiteral("(64)  IR_NONE"));
     QVERIFY(tickedRows(slotList).isEmpty());
     QCOMPARE(control<QLineEdit>(w, "InVKeyEdit")->maxLength(), 29);
+
+    // "Close" only hides the window.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    click(w, "BitBtn4");
+    QVERIFY(w->isHidden());
 }
 
 void IrKeyFormTest::remoteSessionAssignsBySlotRuleAndWritesTheFile() {

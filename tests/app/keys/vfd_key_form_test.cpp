@@ -172,6 +172,12 @@ void VfdKeyFormTest::controlsAndTheirStart() {
     QCOMPARE(slotList->item(47)->text(), QStringLiteral("(47)  IR_NONE"));
     QVERIFY(tickedRows(slotList).isEmpty());
     QCOMPARE(control<QLineEdit>(w, "InVKeyEdit")->maxLength(), 29);
+
+    // "Close" only hides the window.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    click(w, "VKeyClsBtn");
+    QVERIFY(w->isHidden());
     QCOMPARE(control<QLineEdit>(w, "InKeyValEdit")->text(), QString());
 }
 

@@ -126,6 +126,9 @@ TEST_F(VfdKeyEditorTest, KeyIcDecidesTheListedSlotsWithoutErasingTheOthers) {
     EXPECT_EQ(editor.keyIcType(), 1);
     editor.selectKeyIc(0);
     EXPECT_EQ(editor.slotLines()[30], (SlotLine{"(30)  IR_PLAY", true}));
+    // A value no used entry carries, as a hand-made project file may hold.
+    project.vfdKeyTable[3] = 0x7B;
+    EXPECT_EQ(editor.slotLines()[3], (SlotLine{"(3)  0x7B", true}));
 }
 
 TEST_F(VfdKeyEditorTest, ProjectLoadTakesTheKeyIcFromTheDriver) {
