@@ -55,14 +55,14 @@ public:
     // Tells every page that the segment kinds in setup() changed.
     void segmentKindsChanged();
     Page currentPage() const;
+    // The page refresh: mode list and driver selection for the current
+    // driverIc, then the active page's own lists. Sends nothing.
+    void refreshPages();
 
 private:
     void buildControls();
     void addPage(Page which, PanelPage* page, const char* caption);
     void showPage(Page page);
-    // The page refresh: mode list and driver selection for the current
-    // driverIc, then the active page's own lists.
-    void refreshPages();
     void fillModeList();
     void showModeSet();
 

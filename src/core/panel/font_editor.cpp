@@ -131,6 +131,11 @@ std::string FontEditor::defineBoxCaption(int bit) {
     return std::string(1, kSlotLetters[static_cast<std::size_t>(SegmentSlotOrder[bit])]);
 }
 
+int FontEditor::position(int record) const {
+    if (record < 0 || record >= kMaxDigits) return -1;
+    return at(record).number - 1;
+}
+
 int FontEditor::digitCountItem() const {
     const int count = project_.header.digitCount;
     return count <= kMaxDigits ? count : -1;

@@ -55,6 +55,9 @@ public:
     static std::string_view shapeName(int shape);  // "ShapeA" .. "ShapeR4"
     // Caption of the define box of mask bit j ("A", ..., "M", "J", ...).
     static std::string defineBoxCaption(int bit);
+    // The position a record shows in the position box: its number - 1 (-1
+    // for a free record or none).
+    int position(int record) const;
     // The item of the digit-count box for digitCount, -1 when above 20.
     int digitCountItem() const;
     // The item of the 8/14 box: 0 "8 seg" for segmentSize 8, else 1 "14 seg".
