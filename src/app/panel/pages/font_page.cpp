@@ -83,16 +83,16 @@ void FontPage::buildControls() {
         void (FontPage::*handler)();
     };
     const ButtonSpec buttons[] = {
-        {"FontAssBtn", "Assign Seg", {8, 232, 63, 25}, &FontPage::FontAssBtnClick},
-        {"FontClrBtn", "Clean Seg", {73, 232, 63, 25}, &FontPage::FontClrBtnClick},
-        {"Button1", "ShowSeg", {138, 232, 63, 25}, &FontPage::FontShowSegBtnClick},
-        {"ShowFontBtn", "ShowFont", {203, 232, 63, 25}, &FontPage::ShowFontBtnClick},
-        {"FontCopyBtn", "Copy", {8, 262, 63, 25}, &FontPage::FontCopyBtnClick},
-        {"FontPasBtn", "Paste", {73, 262, 63, 25}, &FontPage::FontPasBtnClick},
-        {"Button8", "Rename", {138, 262, 63, 25}, &FontPage::Button8Click},
-        {"FontAddBtn", "Add", {8, 292, 63, 25}, &FontPage::FontAddBtnClick},
-        {"FontIntBtn", "Insert ", {73, 292, 63, 25}, &FontPage::FontIntBtnClick},
-        {"FontDelBtn", "Delete ", {138, 292, 63, 25}, &FontPage::FontDelBtnClick},
+        {"FontAssBtn", "Assign Seg", {8, 232, 68, 25}, &FontPage::FontAssBtnClick},
+        {"FontClrBtn", "Clean Seg", {78, 232, 68, 25}, &FontPage::FontClrBtnClick},
+        {"Button1", "ShowSeg", {148, 232, 68, 25}, &FontPage::FontShowSegBtnClick},
+        {"ShowFontBtn", "ShowFont", {218, 232, 68, 25}, &FontPage::ShowFontBtnClick},
+        {"FontCopyBtn", "Copy", {8, 262, 68, 25}, &FontPage::FontCopyBtnClick},
+        {"FontPasBtn", "Paste", {78, 262, 68, 25}, &FontPage::FontPasBtnClick},
+        {"Button8", "Rename", {148, 262, 68, 25}, &FontPage::Button8Click},
+        {"FontAddBtn", "Add", {8, 292, 68, 25}, &FontPage::FontAddBtnClick},
+        {"FontIntBtn", "Insert ", {78, 292, 68, 25}, &FontPage::FontIntBtnClick},
+        {"FontDelBtn", "Delete ", {148, 292, 68, 25}, &FontPage::FontDelBtnClick},
     };
     for (const ButtonSpec& b : buttons)
         connect(addButton(this, b.name, b.caption, b.geometry), &QPushButton::clicked, this,
