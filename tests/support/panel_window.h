@@ -71,13 +71,11 @@ struct PanelWindow {
         QTabBar* tabs = pages()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
-    void press(const char* button) {
-        QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton);
-    }
+    void press(const char* button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
     // Cell k of the grid (0..511), clicked in its middle.
     RamBitCell* cell(int k) {
-        return control<RamBitCell>(form,
-                                   QStringLiteral("CheckBox%1").arg(k + 1, 3, 10, QLatin1Char('0')));
+        return control<RamBitCell>(
+            form, QStringLiteral("CheckBox%1").arg(k + 1, 3, 10, QLatin1Char('0')));
     }
     void clickCell(int k) {
         RamBitCell* c = cell(k);

@@ -1,7 +1,7 @@
 #include "app/widgets/segment_figure.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "app/widgets/latin1_text.h"
 
@@ -16,15 +16,15 @@ constexpr int kBar = 6;
 std::array<QRect, lumadex::kFigureShapes> shapeRects() {
     std::array<QRect, lumadex::kFigureShapes> r{};
     const int left = 16, right = 90, top = 14, middle = 97, bottom = 180, centre = 53;
-    r[0] = {left + kBar, top, right - left - kBar, kBar};              // A
-    r[1] = {right, top + kBar, kBar, middle - top - kBar};              // B
-    r[2] = {right, middle + kBar, kBar, bottom - middle - kBar};        // C
-    r[3] = {left + kBar, bottom, right - left - kBar, kBar};            // D
-    r[4] = {left, middle + kBar, kBar, bottom - middle - kBar};         // E
-    r[5] = {left, top + kBar, kBar, middle - top - kBar};               // F
-    r[6] = {left + kBar, middle, centre - left - kBar, kBar};           // G
-    r[7] = {centre + kBar, middle, right - centre - kBar, kBar};        // M
-    r[8] = {centre, top + kBar + 2, kBar, middle - top - kBar - 4};     // J
+    r[0] = {left + kBar, top, right - left - kBar, kBar};                  // A
+    r[1] = {right, top + kBar, kBar, middle - top - kBar};                 // B
+    r[2] = {right, middle + kBar, kBar, bottom - middle - kBar};           // C
+    r[3] = {left + kBar, bottom, right - left - kBar, kBar};               // D
+    r[4] = {left, middle + kBar, kBar, bottom - middle - kBar};            // E
+    r[5] = {left, top + kBar, kBar, middle - top - kBar};                  // F
+    r[6] = {left + kBar, middle, centre - left - kBar, kBar};              // G
+    r[7] = {centre + kBar, middle, right - centre - kBar, kBar};           // M
+    r[8] = {centre, top + kBar + 2, kBar, middle - top - kBar - 4};        // J
     r[9] = {centre, middle + kBar + 2, kBar, bottom - middle - kBar - 4};  // P
     // Diagonal pieces, from the corner towards the centre.
     auto piece = [](int cx, int cy) { return QRect(cx - 3, cy - 7, 7, 14); };
@@ -43,10 +43,9 @@ struct Letter {
     QPoint at;
 };
 constexpr Letter kLetters[] = {
-    {"A", {56, 6}},   {"B", {102, 56}}, {"C", {102, 140}}, {"D", {56, 195}},
-    {"E", {8, 140}},  {"F", {8, 56}},   {"G", {34, 112}},  {"M", {78, 112}},
-    {"J", {66, 24}},  {"P", {46, 172}}, {"H", {29, 70}},   {"K", {83, 70}},
-    {"N", {83, 124}}, {"R", {29, 124}},
+    {"A", {56, 6}},  {"B", {102, 56}}, {"C", {102, 140}}, {"D", {56, 195}}, {"E", {8, 140}},
+    {"F", {8, 56}},  {"G", {34, 112}}, {"M", {78, 112}},  {"J", {66, 24}},  {"P", {46, 172}},
+    {"H", {29, 70}}, {"K", {83, 70}},  {"N", {83, 124}},  {"R", {29, 124}},
 };
 
 }  // namespace
@@ -67,8 +66,9 @@ SegmentFigure::SegmentFigure(QWidget* parent) : QWidget(parent) {
     setFixedSize(kWidth, kHeight);
     const auto rects = shapeRects();
     for (int s = 0; s < lumadex::kFigureShapes; ++s)
-        shapes_[static_cast<std::size_t>(s)] = new SegmentShape(
-            latin1Text(std::string(lumadex::FontEditor::shapeName(s))), rects[static_cast<std::size_t>(s)], this);
+        shapes_[static_cast<std::size_t>(s)] =
+            new SegmentShape(latin1Text(std::string(lumadex::FontEditor::shapeName(s))),
+                             rects[static_cast<std::size_t>(s)], this);
 }
 
 void SegmentFigure::setLit(const std::bitset<lumadex::kFigureShapes>& lit) {

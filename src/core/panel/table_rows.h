@@ -4,8 +4,8 @@
 // move their records through these.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 namespace lumadex {
 

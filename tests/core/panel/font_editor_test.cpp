@@ -110,7 +110,8 @@ TEST(FontEditorTest, DefineBoxesAndFigureFollowTheMaskInBitOrder) {
         {14, 0x1000, {"ShapeK1", "ShapeK2", "ShapeK3", "ShapeK4"}},
         {14, 0x2000, {"ShapeR1", "ShapeR2", "ShapeR3", "ShapeR4"}},
         {8, 0x0040, {"ShapeG", "ShapeM"}},
-        {8, 0x0080,
+        {8,
+         0x0080,
          {"ShapeH1", "ShapeH2", "ShapeH3", "ShapeH4", "ShapeN1", "ShapeN2", "ShapeN3", "ShapeN4"}},
         {8, 0x3F00, {}},
         {8, 0x0021, {"ShapeA", "ShapeF"}},
@@ -141,25 +142,41 @@ TEST(FontEditorTest, RefusalsChangeNothing) {
     auto copied = [](FontRig& r) { ASSERT_TRUE(r.editor.copy(kSecLow).accepted()); };
     ShowSequence steps;
     const std::vector<Case> cases = {
-        {"assign without a record", {}, [](FontRig& r) { return r.editor.assignSegment(-1, 0); },
+        {"assign without a record",
+         {},
+         [](FontRig& r) { return r.editor.assignSegment(-1, 0); },
          "Please select Char of font !"},
-        {"assign without a line", {}, [](FontRig& r) { return r.editor.assignSegment(0, -1); },
+        {"assign without a line",
+         {},
+         [](FontRig& r) { return r.editor.assignSegment(0, -1); },
          "Please select Char of font !"},
-        {"assign beyond the 8 shown lines",
-         [](FontRig& r) { r.project.header.segmentSize = 8; },
+        {"assign beyond the 8 shown lines", [](FontRig& r) { r.project.header.segmentSize = 8; },
          [](FontRig& r) { return r.editor.assignSegment(0, 8); }, "Please select Char of font !"},
-        {"clean without a line", {}, [](FontRig& r) { return r.editor.cleanSegment(0, -1); },
+        {"clean without a line",
+         {},
+         [](FontRig& r) { return r.editor.cleanSegment(0, -1); },
          "Please select font !"},
-        {"show segment without a record", {},
+        {"show segment without a record",
+         {},
          [&](FontRig& r) { return r.editor.showSegment(-1, 0, steps); },
          "Please select Font and Segment!"},
-        {"show an empty segment", [](FontRig& r) { r.digit(0).segments[3] = {0x09, 0}; },
+        {"show an empty segment",
+         [](FontRig& r) {
+             r.digit(0).segments[3] = {0x09, 0};
+         },
          [&](FontRig& r) { return r.editor.showSegment(0, 3, steps); }, "This Icon is empty!"},
-        {"show font without a record", {},
-         [&](FontRig& r) { return r.editor.showFont(-1, steps); }, "Please VFD Font to be show !"},
-        {"copy without a record", {}, [](FontRig& r) { return r.editor.copy(-1); },
+        {"show font without a record",
+         {},
+         [&](FontRig& r) { return r.editor.showFont(-1, steps); },
+         "Please VFD Font to be show !"},
+        {"copy without a record",
+         {},
+         [](FontRig& r) { return r.editor.copy(-1); },
          "Please select font, Copy fail!"},
-        {"copy with an empty point A", [](FontRig& r) { r.digit(2).segments[0] = {0x0C, 0}; },
+        {"copy with an empty point A",
+         [](FontRig& r) {
+             r.digit(2).segments[0] = {0x0C, 0};
+         },
          [](FontRig& r) { return r.editor.copy(2); },
          "Copy function fail, Point A can not be Empty !"},
         {"paste before copy", [](FontRig& r) { r.click(0x04, 0x01); },
@@ -183,14 +200,18 @@ TEST(FontEditorTest, RefusalsChangeNothing) {
              copied(r);
              r.click(0x00, 0x01);
          },
-         [](FontRig& r) { return r.editor.paste(kMinLow); }, "Paste function fail, Please try again!"},
+         [](FontRig& r) { return r.editor.paste(kMinLow); },
+         "Paste function fail, Please try again!"},
         {"paste beyond address 0x3F",
          [&](FontRig& r) {
              copied(r);  // C lies one byte above A
              r.click(0x3F, 0x01);
          },
-         [](FontRig& r) { return r.editor.paste(kMinLow); }, "Paste function fail, Please try again!"},
-        {"add without a name", {}, [](FontRig& r) { return r.editor.add(""); },
+         [](FontRig& r) { return r.editor.paste(kMinLow); },
+         "Paste function fail, Please try again!"},
+        {"add without a name",
+         {},
+         [](FontRig& r) { return r.editor.add(""); },
          "Please input new font name!"},
         {"add with 20 fonts", [](FontRig& r) { r.fillTo(20); },
          [](FontRig& r) { return r.editor.add("X"); }, "Too many Font,not more than 20"},
@@ -202,16 +223,21 @@ TEST(FontEditorTest, RefusalsChangeNothing) {
              r.project.header.digitCount = r.project.header.fontCount = 5;
          },
          [](FontRig& r) { return r.editor.add("X"); }, "Too many Font,not more than 20"},
-        {"insert without a name, also without a record", {},
-         [](FontRig& r) { return r.editor.insert(-1, ""); }, "Please input new font name!"},
+        {"insert without a name, also without a record",
+         {},
+         [](FontRig& r) { return r.editor.insert(-1, ""); },
+         "Please input new font name!"},
         {"insert with 20 fonts", [](FontRig& r) { r.fillTo(20); },
          [](FontRig& r) { return r.editor.insert(3, "X"); }, "Too many Font,not more than 20"},
-        {"insert with 20 records held", [](FontRig& r) {
+        {"insert with 20 records held",
+         [](FontRig& r) {
              r.fillTo(20);
              r.project.header.fontCount = 3;
          },
          [](FontRig& r) { return r.editor.insert(3, "X"); }, "Too many Font,not more than 20"},
-        {"rename without a name", {}, [](FontRig& r) { return r.editor.rename(1, ""); },
+        {"rename without a name",
+         {},
+         [](FontRig& r) { return r.editor.rename(1, ""); },
          "Please input new font name!"},
     };
     for (const Case& c : cases) {
@@ -361,10 +387,10 @@ TEST(FontEditorTest, AddInsertDeleteKeepRecordsNumberedAndCounted) {
     const DigitRecord old2 = s.digit(2);
     const EditOutcome inserted = s.editor.insert(2, "SEG_NEW");
     EXPECT_EQ(inserted.select, 2);
-    EXPECT_EQ(s.editor.names(), (std::vector<std::string>{
-                                    "SEG_TITLE_HIGH", "SEG_TITLE_LOW", "SEG_NEW", "SEG_CHAP_HIGH",
-                                    "SEG_CHAP_LOW", "SEG_HR", "SEG_MIN_HIGH", "SEG_MIN_LOW",
-                                    "SEG_SEC_HIGH", "SEG_SEC_LOW"}));
+    EXPECT_EQ(s.editor.names(),
+              (std::vector<std::string>{"SEG_TITLE_HIGH", "SEG_TITLE_LOW", "SEG_NEW",
+                                        "SEG_CHAP_HIGH", "SEG_CHAP_LOW", "SEG_HR", "SEG_MIN_HIGH",
+                                        "SEG_MIN_LOW", "SEG_SEC_HIGH", "SEG_SEC_LOW"}));
     for (int p = 0; p < 10; ++p) EXPECT_EQ(s.digit(p).number, p + 1);
     for (const RamPair& pair : s.digit(2).segments) EXPECT_EQ(pair.bitMask, 0);
     EXPECT_EQ(s.digit(2).segmentMask(), 0x3FFF);

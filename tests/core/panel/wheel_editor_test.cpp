@@ -45,20 +45,32 @@ TEST(WheelEditorTest, RefusalsChangeNothing) {
     ShowSequence steps;
     const char* noSelection = "Please select wheel point !";
     const std::vector<Case> cases = {
-        {"update before any grid change, also without a selection", {},
-         [](WheelRig& r) { return r.editor.update(-1, false); }, "Please select new wheel point"},
+        {"update before any grid change, also without a selection",
+         {},
+         [](WheelRig& r) { return r.editor.update(-1, false); },
+         "Please select new wheel point"},
         {"update before any grid change, whatever the current bit",
-         [](WheelRig& r) { r.grid.setCurrentRamBit({0x03, 0x10}); },
+         [](WheelRig& r) {
+             r.grid.setCurrentRamBit({0x03, 0x10});
+         },
          [](WheelRig& r) { return r.editor.update(2, false); }, "Please select new wheel point"},
-        {"update without a selection", {}, [](WheelRig& r) { return r.editor.update(-1, true); },
+        {"update without a selection",
+         {},
+         [](WheelRig& r) { return r.editor.update(-1, true); },
          noSelection},
-        {"insert without a selection", {}, [](WheelRig& r) { return r.editor.insert(-1); },
+        {"insert without a selection",
+         {},
+         [](WheelRig& r) { return r.editor.insert(-1); },
          noSelection},
-        {"show without a selection", {}, [&](WheelRig& r) { return r.editor.show(-1, steps); },
+        {"show without a selection",
+         {},
+         [&](WheelRig& r) { return r.editor.show(-1, steps); },
          noSelection},
         {"show an empty point", [](WheelRig& r) { r.editor.add(); },
          [&](WheelRig& r) { return r.editor.show(kStartPoints, steps); }, "This Icon is empty!"},
-        {"clear without a selection", {}, [](WheelRig& r) { return r.editor.remove(-1); },
+        {"clear without a selection",
+         {},
+         [](WheelRig& r) { return r.editor.remove(-1); },
          "Please Select wheel to be deleted !"},
         {"add to 50 points", [](WheelRig& r) { r.fill(); },
          [](WheelRig& r) { return r.editor.add(); }, "Too many wheel point,not more than 50"},
@@ -95,10 +107,9 @@ TEST(WheelEditorTest, AddUpdateInsertTakeTheCurrentRamBit) {
     r.click(0x22, 0x80);
     const EditOutcome inserted = r.editor.insert(2);
     EXPECT_EQ(inserted.select, 0);  // the page shows the first point again
-    EXPECT_EQ(r.editor.lines(),
-              (std::vector<std::string>{"0x21,0x02", "0x07,0x20", "0x22,0x80", "0x07,0x10",
-                                        "0x07,0x08", "0x07,0x04", "0x07,0x02", "0x07,0x01",
-                                        "0x21,0x02"}));
+    EXPECT_EQ(r.editor.lines(), (std::vector<std::string>{"0x21,0x02", "0x07,0x20", "0x22,0x80",
+                                                          "0x07,0x10", "0x07,0x08", "0x07,0x04",
+                                                          "0x07,0x02", "0x07,0x01", "0x21,0x02"}));
     for (int p = 0; p < 9; ++p) EXPECT_EQ(r.point(p).number, p + 1);
 }
 

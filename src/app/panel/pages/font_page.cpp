@@ -29,8 +29,7 @@ constexpr const char* kDefineBoxNames[kSegmentSlots] = {
 }  // namespace
 
 FontPage::FontPage(AppContext& context, TVFDForm& form)
-    : PanelPage(context, form, "FontPage"),
-      editor_(context.project, form.grid(), form.setup()) {
+    : PanelPage(context, form, "FontPage"), editor_(context.project, form.grid(), form.setup()) {
     buildControls();
 }
 

@@ -136,8 +136,8 @@ void IconPage::IconClrAllBtnClick() {
 void IconPage::Button5Click() {
     const int s = selected();
     const std::string name = typedName();
-    const EditOutcome outcome = runConfirmed(
-        *context_.dialogs, [&](bool yes) { return editor_.rename(s, name, yes); });
+    const EditOutcome outcome =
+        runConfirmed(*context_.dialogs, [&](bool yes) { return editor_.rename(s, name, yes); });
     if (!outcome.changed) return;
     fillAndSelect(outcome.select);
 }

@@ -58,9 +58,9 @@ void FontPageTest::controlsAtCreation() {
     QCOMPARE(w.comboText("FontSegNumBox"), QStringLiteral("14 seg"));
 
     const char* buddies[][2] = {
-        {"FontListBox", "Font List"},       {"FontSegListBox", "Segment List"},
-        {"FontSizeComBox", "Font Size"},    {"PosComBox", "Font Pos"},
-        {"FontSegNumBox", "Seg num"},       {"InRamBitEdit", "In RamBit"},
+        {"FontListBox", "Font List"},         {"FontSegListBox", "Segment List"},
+        {"FontSizeComBox", "Font Size"},      {"PosComBox", "Font Pos"},
+        {"FontSegNumBox", "Seg num"},         {"InRamBitEdit", "In RamBit"},
         {"InputFontEdit", "Input Font Edit"},
     };
     for (const auto& [name, caption] : buddies) {

@@ -38,8 +38,10 @@ void IconPageTest::controlsAndEntering() {
     QCOMPARE(w.icons()->item(0)->text(), QStringLiteral("TITLE"));
     QCOMPARE(selectedRow(w.icons()), -1);
 
-    const char* buddies[][2] = {{"IconListBox", "Icon List"}, {"IconRBEdit", "Cur Ram Bit"},
-                                {"InIconRBEdit", "In RamBit"}, {"InIconNameEdit", "Input Icon Name"}};
+    const char* buddies[][2] = {{"IconListBox", "Icon List"},
+                                {"IconRBEdit", "Cur Ram Bit"},
+                                {"InIconRBEdit", "In RamBit"},
+                                {"InIconNameEdit", "Input Icon Name"}};
     for (const auto& [name, caption] : buddies) {
         QLabel* label = buddyLabel(w.get<QWidget>(name));
         QVERIFY2(label, name);
@@ -127,8 +129,7 @@ void IconPageTest::addInsertDeleteAndClear() {
 
     w.app.dialogs.yesNo = {true};
     w.press("IconClrAllBtn");
-    QCOMPARE(w.app.dialogs.texts("question"),
-             QStringList{"Do you want to clean  all the Icon?"});
+    QCOMPARE(w.app.dialogs.texts("question"), QStringList{"Do you want to clean  all the Icon?"});
     QCOMPARE(selectedRow(w.icons()), 0);
     QCOMPARE(w.bit()->text(), QStringLiteral("Empty"));
     for (int p = 0; p < 39; ++p) QCOMPARE(int(w.icon(p).bitMask), 0);

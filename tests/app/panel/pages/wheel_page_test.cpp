@@ -28,11 +28,12 @@ private slots:
 void WheelPageTest::controlsAndEntering() {
     WheelWindow w;
     QCOMPARE(items(w.points()), (QStringList{"0x07,0x40", "0x07,0x20", "0x07,0x10", "0x07,0x08",
-                                            "0x07,0x04", "0x07,0x02", "0x07,0x01"}));
+                                             "0x07,0x04", "0x07,0x02", "0x07,0x01"}));
     QCOMPARE(selectedRow(w.points()), 0);
     QCOMPARE(w.current()->text(), QStringLiteral("0x07,0x40"));
 
-    const char* buddies[][2] = {{"WheelListBox", "Wheel List"}, {"WheelCurEdit", "Current Pos"},
+    const char* buddies[][2] = {{"WheelListBox", "Wheel List"},
+                                {"WheelCurEdit", "Current Pos"},
                                 {"InWheelEdit", "In RamBit"}};
     for (const auto& [name, caption] : buddies) {
         QLabel* label = buddyLabel(w.get<QWidget>(name));
@@ -40,9 +41,9 @@ void WheelPageTest::controlsAndEntering() {
         QCOMPARE(label->text(), QString::fromLatin1(caption));
     }
     const char* buttons[][2] = {
-        {"WheelAddBtn", "Add Point"},   {"WheUpdBtn", "Update Point"},
+        {"WheelAddBtn", "Add Point"},    {"WheUpdBtn", "Update Point"},
         {"WheelInsBtn", "Insert Point"}, {"WheClrBtn", "Clear Point"},
-        {"WheClrAllBtn", "Clear ALL"},  {"WheShowOneBtn", "Show Point"},
+        {"WheClrAllBtn", "Clear ALL"},   {"WheShowOneBtn", "Show Point"},
     };
     for (const auto& [name, caption] : buttons)
         QCOMPARE(w.get<QPushButton>(name)->text(), QString::fromLatin1(caption));
