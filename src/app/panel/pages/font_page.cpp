@@ -12,7 +12,7 @@
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/outcome_view.h"
 #include "app/widgets/page_controls.h"
-#include "app/widgets/segment_figure.h"
+#include "app/widgets/digit_figure.h"
 
 using lumadex::EditOutcome;
 using lumadex::kSegmentSlots;
@@ -109,7 +109,7 @@ void FontPage::buildControls() {
         defineBoxes_[static_cast<std::size_t>(j)] = box;
     }
 
-    figure_ = new SegmentFigure(this);
+    figure_ = new DigitFigure(this);
     figure_->move(300, 190);
 }
 

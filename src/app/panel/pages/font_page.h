@@ -13,7 +13,7 @@
 class ClickListBox;
 class QCheckBox;
 class QComboBox;
-class SegmentFigure;
+class DigitFigure;
 
 class FontPage : public PanelPage {
     Q_OBJECT
@@ -64,5 +64,5 @@ private:
     QComboBox* segNumBox_ = nullptr;
     QLineEdit* nameEdit_ = nullptr;
     std::array<QCheckBox*, lumadex::kSegmentSlots> defineBoxes_{};
-    SegmentFigure* figure_ = nullptr;
+    DigitFigure* figure_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-#include "app/widgets/segment_figure.h"
+#include "app/widgets/digit_figure.h"
 #include "core/model/project.h"
 #include "support/panel_window.h"
 
@@ -24,7 +24,7 @@ struct FontWindow : PanelWindow {
     QListWidget* segments() { return get<QListWidget>("FontSegListBox"); }
     QLineEdit* ramBit() { return get<QLineEdit>("InRamBitEdit"); }
     QCheckBox* box(const char* name) { return get<QCheckBox>(name); }
-    bool lit(const char* shape) { return get<SegmentShape>(shape)->property("lit").toBool(); }
+    bool lit(const char* shape) { return get<DigitShape>(shape)->property("lit").toBool(); }
     QString comboText(const char* name) { return get<QComboBox>(name)->currentText(); }
 };
 
@@ -89,9 +89,9 @@ void FontPageTest::controlsAtCreation() {
         QCOMPARE(qobject_cast<QGroupBox*>(w.box(name)->parentWidget())->title(),
                  QStringLiteral("Segment Define"));
     }
-    const auto shapes = w.form->findChildren<SegmentShape*>();
+    const auto shapes = w.form->findChildren<DigitShape*>();
     QCOMPARE(shapes.size(), 26);
-    for (const SegmentShape* s : shapes) QVERIFY2(s->isLit(), qPrintable(s->objectName()));
+    for (const DigitShape* s : shapes) QVERIFY2(s->isLit(), qPrintable(s->objectName()));
     QVERIFY(w.ramBit()->text().isEmpty());
 }
 

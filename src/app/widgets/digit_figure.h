@@ -13,11 +13,11 @@
 
 #include "core/panel/font_editor.h"
 
-class SegmentShape : public QObject {
+class DigitShape : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool lit READ isLit)
 public:
-    SegmentShape(const QString& name, const QRect& rect, QWidget* figure);
+    DigitShape(const QString& name, const QRect& rect, QWidget* figure);
 
     bool isLit() const { return lit_; }
     void setLit(bool lit);
@@ -29,17 +29,17 @@ private:
     bool lit_ = false;
 };
 
-class SegmentFigure : public QWidget {
+class DigitFigure : public QWidget {
     Q_OBJECT
 public:
-    explicit SegmentFigure(QWidget* parent = nullptr);
+    explicit DigitFigure(QWidget* parent = nullptr);
 
     void setLit(const std::bitset<lumadex::kFigureShapes>& lit);
-    SegmentShape* shape(int index) const { return shapes_[static_cast<std::size_t>(index)]; }
+    DigitShape* shape(int index) const { return shapes_[static_cast<std::size_t>(index)]; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<SegmentShape*, lumadex::kFigureShapes> shapes_{};
+    std::array<DigitShape*, lumadex::kFigureShapes> shapes_{};
 };

@@ -1,4 +1,4 @@
-#include "app/widgets/segment_figure.h"
+#include "app/widgets/digit_figure.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -50,37 +50,37 @@ constexpr Letter kLetters[] = {
 
 }  // namespace
 
-SegmentShape::SegmentShape(const QString& name, const QRect& rect, QWidget* figure)
+DigitShape::DigitShape(const QString& name, const QRect& rect, QWidget* figure)
     : QObject(figure), figure_(figure), rect_(rect) {
     setObjectName(name);
 }
 
-void SegmentShape::setLit(bool lit) {
+void DigitShape::setLit(bool lit) {
     if (lit_ == lit) return;
     lit_ = lit;
     figure_->update(rect_);
 }
 
-SegmentFigure::SegmentFigure(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("SegmentFigure"));
+DigitFigure::DigitFigure(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("DigitFigure"));
     setFixedSize(kWidth, kHeight);
     const auto rects = shapeRects();
     for (int s = 0; s < lumadex::kFigureShapes; ++s)
         shapes_[static_cast<std::size_t>(s)] =
-            new SegmentShape(latin1Text(std::string(lumadex::FontEditor::shapeName(s))),
+            new DigitShape(latin1Text(std::string(lumadex::FontEditor::shapeName(s))),
                              rects[static_cast<std::size_t>(s)], this);
 }
 
-void SegmentFigure::setLit(const std::bitset<lumadex::kFigureShapes>& lit) {
+void DigitFigure::setLit(const std::bitset<lumadex::kFigureShapes>& lit) {
     for (int s = 0; s < lumadex::kFigureShapes; ++s)
         shapes_[static_cast<std::size_t>(s)]->setLit(lit[static_cast<std::size_t>(s)]);
 }
 
-void SegmentFigure::paintEvent(QPaintEvent* event) {
+void DigitFigure::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QColor face = palette().color(QPalette::Button);
     const QColor edge = palette().color(QPalette::Mid);
-    for (const SegmentShape* s : shapes_) {
+    for (const DigitShape* s : shapes_) {
         if (!event->rect().intersects(s->rect())) continue;
         painter.setPen(edge);
         painter.setBrush(s->isLit() ? QColor(Qt::blue) : face);
