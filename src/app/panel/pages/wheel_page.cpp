@@ -98,8 +98,9 @@ void WheelPage::WheUpdBtnClick() {
 
 void WheelPage::WheelInsBtnClick() {
     if (!showOutcome(*context_.dialogs, editor_.insert(selected()))) return;
-    // The whole page refresh of the panel editor, which shows point 0.
-    form_.refreshPages();
+    // The whole page refresh of the panel editor, which ends in refresh()
+    // and so shows point 0.
+    form_.VFDConPageChange();
 }
 
 void WheelPage::WheClrBtnClick() {

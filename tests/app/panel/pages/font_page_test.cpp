@@ -248,8 +248,11 @@ void FontPageTest::projectLoadSetsTheBoxesQuietly() {
     w.form->projectLoaded(false);
     QCOMPARE(w.comboText("FontSegNumBox"), QStringLiteral("8 seg"));
     QCOMPARE(w.get<QComboBox>("FontSizeComBox")->currentIndex(), -1);
-    // The 8/14 box's handler did not run: the other pages keep their kind.
-    QCOMPARE(w.form->setup().charSegmentKind(), 14);
+    // The 8/14 box's handler did not run: it would have selected the first
+    // digit and its first segment line after the refresh emptied both.
+    QCOMPARE(selectedRow(w.fonts()), -1);
+    QCOMPARE(selectedRow(w.segments()), -1);
+    QCOMPARE(w.segments()->count(), 8);
 
     header.segmentSize = 14;
     header.digitCount = 4;
