@@ -173,6 +173,9 @@ void FontPageTest::defineBoxesAndTheEightSegmentChoice() {
     QCOMPARE(w.app.context.project.header.segmentSize, 8);
     QCOMPARE(w.form->setup().charSegmentKind(), 8);
     QCOMPARE(w.form->setup().textSegmentKind(), 8);
+    // The Char and Text pages follow at once.
+    QCOMPARE(w.get<QComboBox>("CharSegNumBox")->currentIndex(), 0);
+    QCOMPARE(w.get<QComboBox>("TxtCharSelBox")->currentIndex(), 0);
     QCOMPARE(selectedRow(w.fonts()), 0);
     QCOMPARE(w.segments()->count(), 8);
     QCOMPARE(selectedRow(w.segments()), 0);
