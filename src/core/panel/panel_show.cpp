@@ -2,9 +2,13 @@
 
 #include <charconv>
 
+#include "core/board/receive_frame.h"
 #include "core/panel/cross_direct_editor.h"
+#include "core/panel/font_editor.h"
 #include "core/panel/grid_cell.h"
+#include "core/panel/icon_editor.h"
 #include "core/panel/panel_grid.h"
+#include "core/panel/panel_setup.h"
 #include "core/panel/text_editor.h"
 
 namespace lumadex {
@@ -17,11 +21,19 @@ struct Word {
 };
 
 constexpr Word kWords[] = {
-    {"text", ShowWhat::Text},     {"wheel", ShowWhat::Wheel},     {"cross", ShowWhat::Cross},
-    {"all-on", ShowWhat::AllOn},  {"all-off", ShowWhat::AllOff},
+    {"text", ShowWhat::Text},   {"digit", ShowWhat::Digit},   {"icon", ShowWhat::Icon},
+    {"wheel", ShowWhat::Wheel}, {"cross", ShowWhat::Cross},   {"all-on", ShowWhat::AllOn},
+    {"all-off", ShowWhat::AllOff},
 };
 
 constexpr int kWheelPause = 32;
+
+// A board for the editors' lists, which need a grid but send nothing.
+class SilentBoard : public Board {
+public:
+    void WriteByte(std::uint8_t) override {}
+    void Pause(std::chrono::microseconds) override {}
+};
 
 std::string_view kindWord(ShowWhat what) {
     for (const Word& w : kWords)
@@ -44,7 +56,7 @@ std::vector<std::string_view> showWords() {
 }
 
 bool showWhatTakesName(ShowWhat what) {
-    return what == ShowWhat::Text;
+    return what == ShowWhat::Text || what == ShowWhat::Digit || what == ShowWhat::Icon;
 }
 
 std::vector<std::string> showNames(Project& project, ShowWhat what) {
@@ -52,6 +64,19 @@ std::vector<std::string> showNames(Project& project, ShowWhat what) {
     switch (what) {
         case ShowWhat::Text:
             return TextEditor(project).names();
+        case ShowWhat::Digit: {
+            SilentBoard board;
+            ReceiveFrame frame;
+            PanelGrid grid(project.header, board, frame);
+            PanelSetup setup(project.header, grid, board);
+            return FontEditor(project, grid, setup).names();
+        }
+        case ShowWhat::Icon: {
+            SilentBoard board;
+            ReceiveFrame frame;
+            PanelGrid grid(project.header, board, frame);
+            return IconEditor(project, grid).names();
+        }
         default:
             return {};
     }
@@ -84,6 +109,9 @@ std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(Project& project
                                     std::string(name) + "'",
                                 std::move(names)};
     choice.position = *position;
+    if (what == ShowWhat::Icon &&
+        project.iconTable[static_cast<std::size_t>(*position)].bitMask == 0)
+        return PanelShowRefusal{"This Icon is empty!", {}};
     return choice;
 }
 
@@ -105,10 +133,17 @@ namespace {
 
 // The steps of a page's Show operation, made from the grid as it stands.
 // False when the page refuses (the checks before the run rule that out).
-bool pageSteps(Project& project, const PanelShowChoice& choice, ShowSequence& steps) {
+bool pageSteps(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
+               ShowSequence& steps) {
     switch (choice.what) {
         case ShowWhat::Text:
             return !TextEditor(project).showText(choice.position, steps).refused();
+        case ShowWhat::Digit: {
+            PanelSetup setup(project.header, grid, board);
+            return !FontEditor(project, grid, setup).showFont(choice.position, steps).refused();
+        }
+        case ShowWhat::Icon:
+            return !IconEditor(project, grid).show(choice.position, steps).refused();
         case ShowWhat::Cross: {
             std::vector<int> marks;  // the text list's marks; there is no list here
             return !CrossDirectEditor(project).showCross(steps, marks).refused();
@@ -131,7 +166,7 @@ void runOnce(Project& project, const PanelShowChoice& choice, PanelGrid& grid, B
             break;
         default: {
             ShowSequence steps;
-            if (pageSteps(project, choice, steps)) playShow(steps, grid, board);
+            if (pageSteps(project, choice, grid, board, steps)) playShow(steps, grid, board);
             break;
         }
     }

@@ -23,6 +23,8 @@ class PanelGrid;
 
 enum class ShowWhat {
     Text,   // "Show Text" with the message selected
+    Digit,  // "ShowFont" on the digit position
+    Icon,   // one "Show Icon" press on the icon
     Wheel,  // the wheel run below
     Cross,  // "Show Cross"
     AllOn,  // "Turn All On"
@@ -37,7 +39,8 @@ std::vector<std::string_view> showWords();
 bool showWhatTakesName(ShowWhat what);
 
 // The names a NAME is matched against, as stored, in table order: the names
-// the page's own list shows.
+// the page's own list shows (for digits, the first digitCount records, at
+// most 20).
 std::vector<std::string> showNames(Project& project, ShowWhat what);
 
 // The position of NAME among `names`: the first exact, case-sensitive match,
@@ -58,8 +61,9 @@ struct PanelShowRefusal {
 };
 
 // Checks a request against the design before anything is sent: an unknown
-// name ("no text named 'X'", with the names that exist) and "cross" without
-// entries ("No Cross Direct Data") are refused.
+// name ("no text named 'X'", with the names that exist), an icon without a
+// bit ("This Icon is empty!") and "cross" without entries ("No Cross Direct
+// Data") are refused.
 std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(Project& project, ShowWhat what,
                                                                 std::string_view name = {});
 

@@ -123,9 +123,36 @@ void smallTextDesign(Project& p) {
     p.textTable[0].cells[0] = 105;
     p.textTable[1].number = 2;
     p.textTable[1].setName("blank");
+    p.iconTable = {};
+    p.iconTable[0] = {1, "DOLBY", 0x0B, 0x80};
+    p.iconTable[1] = {2, "SPARE", 0x0C, 0x00};
 }
 
-TEST(PanelShow, TextAndCrossRunTheirPagesSequences) {
+TEST(PanelShow, PagesRunThroughTheirEditors) {
+    {
+        SCOPED_TRACE("digit");
+        Bench b;
+        smallTextDesign(b.project);
+        b.run(ShowWhat::Digit, {}, "SEG_TITLE_HIGH");
+        // Every slot up to segmentSize (14) pauses with 127, empty or not.
+        EXPECT_EQ(b.board.bytes, concat({modeCommand(b.project), command(kCmdWriteRam, 0x08, 0x01),
+                                         command(kCmdWriteRam, 0x09, 0x01)}));
+        EXPECT_EQ(b.board.pauses, (std::vector<std::chrono::microseconds>(14, kPauseUnit * 127)));
+        EXPECT_EQ(b.board.pauseAfterByte[0], 12u);
+        EXPECT_EQ(b.board.pauseAfterByte[1], 18u);
+    }
+    {
+        SCOPED_TRACE("icon");
+        Bench b;
+        smallTextDesign(b.project);
+        b.run(ShowWhat::Icon, {2}, "DOLBY");
+        // One press lights it; the repeat's "Turn All Off" darkens it, so
+        // the second run lights it again.
+        const Bytes press = command(kCmdWriteRam, 0x0B, 0x80);
+        EXPECT_EQ(b.board.bytes, concat({modeCommand(b.project), press,
+                                         command(kCmdAllSegments, 0, 0), press}));
+        EXPECT_TRUE(b.board.pauses.empty());
+    }
     {
         SCOPED_TRACE("text");
         Bench b;
@@ -156,6 +183,9 @@ TEST(PanelShow, TextAndCrossRunTheirPagesSequences) {
 TEST(PanelShow, RefusalsComeBeforeAnythingIsSent) {
     Project project;
     smallTextDesign(project);
+    project.digitTable[1] = project.digitTable[0];
+    project.digitTable[1].number = 2;
+    project.header.digitCount = 1;
     struct Case {
         ShowWhat what;
         const char* name;
@@ -166,6 +196,10 @@ TEST(PanelShow, RefusalsComeBeforeAnythingIsSent) {
         {ShowWhat::Text, "AB", "no text named 'AB'", {"ab", "blank"}},
         {ShowWhat::Text, "#3", "no text named '#3'", {"ab", "blank"}},
         {ShowWhat::Cross, "", "No Cross Direct Data", {}},
+        {ShowWhat::Icon, "SPARE", "This Icon is empty!", {}},
+        {ShowWhat::Icon, "dolby", "no icon named 'dolby'", {"DOLBY", "SPARE"}},
+        // Only the first digitCount positions count.
+        {ShowWhat::Digit, "#2", "no digit named '#2'", {"SEG_TITLE_HIGH"}},
     };
     for (const Case& c : cases) {
         const auto checked = choosePanelShow(project, c.what, c.name);
