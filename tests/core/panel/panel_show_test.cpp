@@ -23,7 +23,7 @@ struct Bench {
     ReceiveFrame frame;
     PanelGrid grid{project.header, board, frame};
 
-    void run(ShowWhat what, ShowRepeat repeat = {}, std::string_view name = {}) {
+    void run(ShowWhat what, ShowRepeat repeat = {}, const std::string& name = {}) {
         const auto checked = choosePanelShow(project, what, name);
         ASSERT_TRUE(std::holds_alternative<PanelShowChoice>(checked));
         runPanelShow(project, std::get<PanelShowChoice>(checked), grid, board, repeat);
@@ -210,6 +210,33 @@ TEST(PanelShow, RefusalsComeBeforeAnythingIsSent) {
     const auto second = choosePanelShow(project, ShowWhat::Text, "#2");
     ASSERT_TRUE(std::holds_alternative<PanelShowChoice>(second));
     EXPECT_EQ(std::get<PanelShowChoice>(second).position, 1);
+}
+
+// A damaged design lights only what lies inside the tables and the grid.
+TEST(PanelShow, WhateverTheFileHoldsNothingReadsOutsideATable) {
+    Project damaged;
+    damaged.header.segmentSize = 200;
+    damaged.header.digitCount = 250;
+    damaged.header.crossDirectSet = 1;
+    damaged.wheelTable[0] = {1, 0xF0, 0x01};  // past the grid
+    damaged.textTable[0].cells[0] = 99;        // past Char8Table
+    damaged.textTable[0].cells[1] = 255;       // past Char14Table
+    damaged.digitTable[1].segments[0] = {0xEE, 0x80};
+    damaged.digitTable[2].segments[13] = {0x3F, 0x01};
+    damaged.iconTable[0] = {1, "FAR", 0xC8, 0x04};
+    damaged.crossDirectTable[0] = {1, 250, 200, {{0xFF, 0xFF}}};
+    for (const ShowWhat what : {ShowWhat::Text, ShowWhat::Digit, ShowWhat::Icon, ShowWhat::Wheel,
+                                ShowWhat::Cross, ShowWhat::AllOn}) {
+        for (int position = 0; position < (showWhatTakesName(what) ? 3 : 1); ++position) {
+            SCOPED_TRACE(static_cast<int>(what) * 10 + position);
+            Bench b;
+            b.project = damaged;
+            b.run(what, {2}, showWhatTakesName(what) ? "#" + std::to_string(position + 1) : "");
+            ASSERT_EQ(b.board.bytes.size() % 6, 0u);
+            for (std::size_t at = 0; at < b.board.bytes.size(); at += 6)
+                if (b.board.bytes[at + 1] == kCmdWriteRam) EXPECT_LT(b.board.bytes[at + 3], 0x40);
+        }
+    }
 }
 
 TEST(PanelShow, NamesMatchExactlyOrByPosition) {
