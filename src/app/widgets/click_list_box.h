@@ -1,9 +1,9 @@
 // A list whose clicked() signal comes only from the user: a mouse click on an
 // item, also on the item already selected, a key that moves the selection, or
-// letting go of a mouse button that moved the selection on the way (a drag
-// across rows, a right button press). Items selected by the program never
-// emit it, so a handler connected to it runs for user choices only, and it
-// has always seen the row that is selected once the mouse lets go.
+// letting go of the mouse after dragging the selection across rows. Items
+// selected by the program never emit it, so a handler connected to it runs
+// for user choices only, and it has always seen the row that is selected once
+// the mouse lets go. Only the left button selects.
 #pragma once
 
 #include <QListWidget>

@@ -38,7 +38,7 @@ void ClickListBoxTest::mouseGestures_data() {
     QTest::newRow("drag away and back")
         << 0 << int(Qt::LeftButton) << std::vector<int>{1, 3, 1} << 1 << 1;
     QTest::newRow("right button on another row")
-        << 0 << int(Qt::RightButton) << std::vector<int>{3, 3} << 3 << 1;
+        << 0 << int(Qt::RightButton) << std::vector<int>{3, 3} << 0 << 0;
 }
 
 void ClickListBoxTest::mouseGestures() {
