@@ -12,15 +12,19 @@ namespace {
 constexpr std::array kCommands = {
     Command{"new", "OUT.vfd|-", "write the start-up project to OUT.vfd (- for standard output)",
             addNew},
-    Command{"headers", "[PROJECT.vfd] [-o DIR]",
+    Command{"headers", "[DESIGN] [-o DIR]",
             "write the firmware headers vfd_cus.h and vfd_func.h into DIR (default: here; made "
             "when missing); without a project, those of the start-up project",
             addHeaders},
-    Command{"keyfile", "PROJECT.vfd [--ic F16311|F16312] -o FILE|-",
+    Command{"keyfile", "DESIGN [--ic F16311|F16312] -o FILE|-",
             "write the front-panel key table file; the key IC defaults to the one the "
             "project's display driver selects",
             addKeyfile},
-    Command{"irfile", "PROJECT.vfd -o FILE|-", "write the IR key table file", addIrfile},
+    Command{"irfile", "DESIGN -o FILE|-", "write the IR key table file", addIrfile},
+    Command{"export", "DESIGN -o FILE.json|-",
+            "write the readable JSON text form of a design (.vfd or text form)", addExport},
+    Command{"import", "DESIGN.json -o FILE.vfd|-",
+            "write the .vfd project file of a design in the text form (or .vfd)", addImport},
     Command{"monitor", "[DEVICE|-]",
             "list the board's bytes and reports from a serial device (until interrupted) or "
             "from standard input",
