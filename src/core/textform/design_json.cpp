@@ -436,9 +436,10 @@ TableForm<CharRecord> charForm(int numberBase) {
             }};
 }
 
-// Text cells name the patterns of one table: cell value = position (table
-// "8") or 100 + position (table "14"). A cell of the other table, of a free
-// record, past the table or of a name that repeats shows as its number.
+// Text cells name the patterns of one table, the one most of the message's
+// cells come from: cell value = position (table "8") or 100 + position (table
+// "14"). A cell of the other table, of a free record, past the table or of a
+// name that repeats shows as its number.
 struct CellNames {
     std::map<std::string, int> names[2];  // [0] Char8Table, [1] Char14Table
     int counts[2] = {0, 0};
@@ -460,12 +461,11 @@ int tableOfCell(std::uint8_t cell) { return cell >= 100 ? 1 : 0; }
 
 TableForm<TextRecord> textForm(const CellNames& names, int defaultTable) {
     return {[&names, defaultTable](const TextRecord& r, std::size_t) {
-                int table = defaultTable;
+                // The table most of the message's characters come from.
+                int from[2] = {0, 0};
                 for (const std::uint8_t c : r.cells)
-                    if (c != 0) {
-                        table = tableOfCell(c);
-                        break;
-                    }
+                    if (c != 0) ++from[tableOfCell(c)];
+                const int table = from[0] == from[1] ? defaultTable : from[1] > from[0] ? 1 : 0;
                 Json cells = Json::array();
                 for (const std::uint8_t c : r.cells) {
                     const int pos = c - (table == 1 ? 100 : 0);
