@@ -26,7 +26,11 @@ struct FieldError : std::runtime_error {
         : std::runtime_error(path.empty() ? reason : path + ": " + reason) {}
 };
 
+// A value as a message shows it. Lists and objects are only named: printing
+// them whole could take as deep a recursion as the text nests.
 std::string quotedValue(const Json& j) {
+    if (j.is_array()) return "a list";
+    if (j.is_object()) return "an object";
     std::string s = j.dump();
     return s.size() > 60 ? s.substr(0, 57) + "..." : s;
 }

@@ -238,6 +238,9 @@ TEST(DesignJson, BadTextIsRefusedWithWhereAndWhyAndChangesNothing) {
                       return more;
                   }()),
          "wheel: 58 entries, more than the 50 the table holds"},
+        {R"({"format": "lumadex-design/1", "settings": )" + std::string(100000, '[') +
+             std::string(100000, ']') + "}",
+         "settings: an object {...} is expected, not a list"},
         {replaced(good, R"("crossDirect": [],)", R"("crossDirect": [], "extra": {"icons": {"free": {"100": "00"}}},)"),
          "extra.icons.free.100: not a record position (0 to 99)"},
     };
