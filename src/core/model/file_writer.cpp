@@ -116,7 +116,10 @@ int closeChecked(int& fd) {
 
 // Follows symbolic links from path to the name of the file they lead to,
 // which may not exist yet. Returns 0 or an error number (ELOOP for a loop).
-int followLinks(const fs::path& path, fs::path& target) {
+// throughProc tells whether a link led into /proc, whose links name the open
+// files of a process (/dev/stdout) rather than places in a folder.
+int followLinks(const fs::path& path, fs::path& target, bool& throughProc) {
+    throughProc = false;
     fs::path p = path;
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
         struct stat st {};
@@ -137,6 +140,7 @@ int followLinks(const fs::path& path, fs::path& target) {
         to.resize(static_cast<std::size_t>(n));
         const fs::path next(to);
         p = next.is_absolute() ? next : p.parent_path() / next;
+        if (p.string().rfind("/proc/", 0) == 0) throughProc = true;
     }
     return ELOOP;
 }
@@ -244,13 +248,9 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
         result.status_ = failure(path, "no file name");
         return result;
     }
-    if (const int err = followLinks(path, state->target)) {
-        result.status_ = failure(path, reasonOf(err));
-        return result;
-    }
-    const fs::path& target = state->target;
+    // What the path leads to, as the system follows its links.
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
+    const bool exists = ::stat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) {
         result.status_ = failure(path, reasonOf(errno));
         return result;
@@ -272,8 +272,7 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
         }
         // A device or a pipe takes the bytes as they come. Opening without
         // waiting: a pipe that nobody reads is a failure, not a hang.
-        const int fd =
-            ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             result.status_ = failure(path, errno == ENXIO && S_ISFIFO(st.st_mode)
                                                ? "no program reads from the pipe"
@@ -290,16 +289,28 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
         return result;
     }
 
+    // The name a replacement takes: where the links end.
+    bool throughProc = false;
+    if (const int err = followLinks(path, state->target, throughProc)) {
+        result.status_ = failure(path, reasonOf(err));
+        return result;
+    }
+    const fs::path& target = state->target;
     removeStaleTemps(target);
     if (exists) {
         // Refused exactly when opening the file for writing is refused.
-        const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
             result.status_ = failure(path, reasonOf(errno));
             return result;
         }
         state->fd = fd;
-        const bool keepInode = st.st_nlink > 1 || st.st_uid != ::geteuid();
+        // A file that another program holds open through /proc, or that the
+        // name cannot be found for, is written into, never replaced.
+        struct stat named {};
+        const bool found = !throughProc && ::stat(target.c_str(), &named) == 0 &&
+                           named.st_dev == st.st_dev && named.st_ino == st.st_ino;
+        const bool keepInode = !found || st.st_nlink > 1 || st.st_uid != ::geteuid();
         if (!keepInode) {
             const int err = state->writeTemp(bytes, &st);
             if (err == 0) {

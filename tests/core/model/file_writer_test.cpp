@@ -322,6 +322,23 @@ TEST(FileWriter, EachKindOfTarget) {
     }
 }
 
+TEST(FileWriter, ALinkToAnOpenFileOfTheProcessIsWrittenIntoNotReplaced) {
+    // As "-o /dev/stdout" with standard output sent to a file.
+    TempDir dir;
+    put(dir / "held", kOld);
+    const int fd = ::open((dir / "held").c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const ino_t inode = lstatOf(dir / "held").st_ino;
+    fs::create_symlink("/proc/self/fd/" + std::to_string(fd), dir / "out");
+
+    ASSERT_TRUE(writeFileReplacing(dir / "out", asBytes(kNew)));
+    ::close(fd);
+    EXPECT_EQ(readFile(dir / "held"), kNew);
+    EXPECT_EQ(lstatOf(dir / "held").st_ino, inode);
+    EXPECT_EQ(kindOf(dir / "out"), S_IFLNK);
+    EXPECT_TRUE(tempFiles(dir.path()).empty());
+}
+
 // The pid of a process that has ended.
 pid_t endedProcess() {
     const pid_t child = ::fork();
