@@ -24,7 +24,8 @@ struct HeadersOptions {
 Run addHeaders(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<HeadersOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("DESIGN", o->project, "the design, .vfd or text form; the start-up design when omitted")
+    sub->add_option("DESIGN", o->project,
+                    "the design, .vfd or text form; the start-up design when omitted")
         ->type_name("");
     sub->add_option("-o", o->folder, "the folder for the two headers (default: here)")
         ->type_name("DIR");

@@ -21,7 +21,9 @@ struct IrfileOptions {
 Run addIrfile(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<IrfileOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")->required()->type_name("");
+    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")
+        ->required()
+        ->type_name("");
     sub->add_option("-o", o->out, "the file to write, - for standard output")
         ->required()
         ->type_name("FILE");

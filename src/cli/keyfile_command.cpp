@@ -23,7 +23,9 @@ struct KeyfileOptions {
 Run addKeyfile(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<KeyfileOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")->required()->type_name("");
+    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")
+        ->required()
+        ->type_name("");
     sub->add_option("--ic", o->ic, "the key IC: F16311 or F16312")
         ->check(CLI::IsMember({"F16311", "F16312"}))
         ->type_name("IC");

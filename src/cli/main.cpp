@@ -78,8 +78,8 @@ public:
     std::string make_description(const CLI::App* app) const override {
         const Command* c = findCommand(app->get_name());
         if (!c) return {};
-        return "Usage: lumadex-cli " + std::string(c->name) + " " + std::string(c->usage) +
-               "\n\n" + wrapped(c->summary, 0);
+        return "Usage: lumadex-cli " + std::string(c->name) + " " + std::string(c->usage) + "\n\n" +
+               wrapped(c->summary, 0);
     }
     std::string make_usage(const CLI::App*, std::string) const override { return {}; }
 };
@@ -110,7 +110,9 @@ std::string problemText(const CLI::ParseError& e) {
 
 }  // namespace
 
-std::span<const Command> commands() { return kCommands; }
+std::span<const Command> commands() {
+    return kCommands;
+}
 
 int fail(const std::string& message) {
     std::cerr << "lumadex-cli: " << message << "\n";

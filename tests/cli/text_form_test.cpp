@@ -69,12 +69,15 @@ TEST(CliTextForm, CommandsTellTheFormsApartByContentNotName) {
         SCOPED_TRACE(design);
         const std::string out = std::string("out-") + design;
         ASSERT_EQ(cli(dir, {"headers", design, "-o", out}).exitCode, 0);
-        EXPECT_EQ(test::readFile(dir / out / "vfd_cus.h"), test::readFile(dir / "out-panel.vfd" / "vfd_cus.h"));
-        EXPECT_EQ(test::readFile(dir / out / "vfd_func.h"), test::readFile(dir / "out-panel.vfd" / "vfd_func.h"));
+        EXPECT_EQ(test::readFile(dir / out / "vfd_cus.h"),
+                  test::readFile(dir / "out-panel.vfd" / "vfd_cus.h"));
+        EXPECT_EQ(test::readFile(dir / out / "vfd_func.h"),
+                  test::readFile(dir / "out-panel.vfd" / "vfd_func.h"));
         EXPECT_EQ(cli(dir, {"keyfile", design, "-o", "-"}).out, vfdKeyFileText(p, kKeyIcF16311));
         EXPECT_EQ(cli(dir, {"irfile", design, "-o", "-"}).out, irKeyFileText(p));
     }
-    EXPECT_NE(test::readFile(dir / "out-text.vfd" / "vfd_func.h").find("SEG_MSG_HALT"), std::string::npos);
+    EXPECT_NE(test::readFile(dir / "out-text.vfd" / "vfd_func.h").find("SEG_MSG_HALT"),
+              std::string::npos);
 }
 
 TEST(CliTextForm, BadTextNamesWhereAndLeavesTheTargetAlone) {
@@ -93,7 +96,8 @@ TEST(CliTextForm, BadTextNamesWhereAndLeavesTheTargetAlone) {
     };
     const Case cases[] = {
         {"syntax.json", "lumadex-cli: Cannot load \"syntax.json\": line 6, column 3: syntax error"},
-        {"bit.json", "lumadex-cli: Cannot load \"bit.json\": icons[0].bit: \"0x0B\" is not a RAM bit"},
+        {"bit.json",
+         "lumadex-cli: Cannot load \"bit.json\": icons[0].bit: \"0x0B\" is not a RAM bit"},
     };
     for (const Case& c : cases) {
         const auto r = cli(dir, {"import", c.file, "-o", "target.vfd"});

@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string quoted(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
 Status failure(const fs::path& shown, const std::string& reason) {
     return Status::failure("Cannot write " + quoted(shown) + ": " + reason);
@@ -46,7 +48,8 @@ std::string randomSuffix() {
     static std::atomic<unsigned> counter{0};
     static const unsigned seed = std::random_device{}();
     std::minstd_rand gen(seed + counter++ * 7919u);
-    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char kChars[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string s(6, 'x');
     for (char& c : s) c = kChars[gen() % (sizeof kChars - 1)];
     return s;
@@ -191,9 +194,9 @@ struct PreparedFile::State {
     fs::path shown;   // the path as given, for messages
     fs::path target;  // the file the links lead to
     Way way = Way::Replace;
-    bool regular = true;  // in place: a regular file (truncated and flushed)
-    int fd = -1;          // in place: the target, open for writing
-    fs::path temp;        // replace: the written temporary file
+    bool regular = true;              // in place: a regular file (truncated and flushed)
+    int fd = -1;                      // in place: the target, open for writing
+    fs::path temp;                    // replace: the written temporary file
     std::vector<std::uint8_t> bytes;  // in place: what commit writes
     bool finished = false;
 
@@ -266,8 +269,9 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
             return result;
         }
         if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) {
-            result.status_ = failure(path, S_ISBLK(st.st_mode) ? "it is a block device"
-                                                               : "it is no file that can be written");
+            result.status_ =
+                failure(path, S_ISBLK(st.st_mode) ? "it is a block device"
+                                                  : "it is no file that can be written");
             return result;
         }
         // A device or a pipe takes the bytes as they come. Opening without
@@ -361,8 +365,10 @@ Status PreparedFile::commit() {
             const ssize_t n = ::pwrite(s.fd, s.bytes.data() + done, s.bytes.size() - done,
                                        static_cast<off_t>(done));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) err = n < 0 ? errno : EIO;
-            else done += static_cast<std::size_t>(n);
+            if (n <= 0)
+                err = n < 0 ? errno : EIO;
+            else
+                done += static_cast<std::size_t>(n);
         }
         if (!err && ::ftruncate(s.fd, static_cast<off_t>(s.bytes.size())) != 0) err = errno;
         if (!err && ::fsync(s.fd) != 0) err = errno;
@@ -400,8 +406,8 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
     auto state = std::make_unique<PreparedFile::State>();
     state->shown = path;
     std::error_code ec;
-    state->target = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::weakly_canonical(path, ec)
-                                                                  : path;
+    state->target =
+        fs::is_symlink(fs::symlink_status(path, ec)) ? fs::weakly_canonical(path, ec) : path;
     if (ec) state->target = path;
     if (fs::is_directory(state->target, ec)) {
         result.status_ = failure(path, "it is a folder");

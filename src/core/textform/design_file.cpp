@@ -19,7 +19,9 @@ namespace {
 // Far more than any design's text form; a bigger file is not read whole.
 constexpr std::size_t kLargestDesignFile = 16u << 20;
 
-std::string quoted(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+std::string quoted(const std::filesystem::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
 std::string reasonOf(int err) {
     return err != 0 ? std::generic_category().message(err) : std::string("unknown error");

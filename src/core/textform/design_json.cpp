@@ -76,7 +76,8 @@ std::string nameOf(const char (&field)[W]) {
 
 template <std::size_t W>
 void setName(char (&field)[W], const Json& j, const std::string& path) {
-    if (!j.is_string()) throw FieldError(path, "a name in quotes is expected, not " + quotedValue(j));
+    if (!j.is_string())
+        throw FieldError(path, "a name in quotes is expected, not " + quotedValue(j));
     const std::string text = latin1FromUtf8(j.get<std::string>(), path);
     if (text.size() > W - 1)
         throw FieldError(path, "\"" + j.get<std::string>() + "\" is too long (at most " +
@@ -87,17 +88,23 @@ void setName(char (&field)[W], const Json& j, const std::string& path) {
 
 // ---- small values --------------------------------------------------------------
 
-std::string hex2(std::uint8_t v) { return hexByte(v); }
+std::string hex2(std::uint8_t v) {
+    return hexByte(v);
+}
 
 bool parseHexByte(std::string_view s, std::uint8_t& out) {
     if (s.size() < 3 || s.size() > 4 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X')) return false;
     unsigned v = 0;
     for (const char c : s.substr(2)) {
         v <<= 4;
-        if (c >= '0' && c <= '9') v |= unsigned(c - '0');
-        else if (c >= 'a' && c <= 'f') v |= unsigned(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') v |= unsigned(c - 'A' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+            v |= unsigned(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            v |= unsigned(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            v |= unsigned(c - 'A' + 10);
+        else
+            return false;
     }
     out = static_cast<std::uint8_t>(v);
     return true;
@@ -107,7 +114,8 @@ bool parseHexByte(std::string_view s, std::uint8_t& out) {
 std::uint8_t byteValue(const Json& j, const std::string& path) {
     if (j.is_number_unsigned() || j.is_number_integer()) {
         const auto v = j.get<long long>();
-        if (v < 0 || v > 255) throw FieldError(path, std::to_string(v) + " is out of range (0 to 255)");
+        if (v < 0 || v > 255)
+            throw FieldError(path, std::to_string(v) + " is out of range (0 to 255)");
         return static_cast<std::uint8_t>(v);
     }
     std::uint8_t v = 0;
@@ -115,7 +123,9 @@ std::uint8_t byteValue(const Json& j, const std::string& path) {
     throw FieldError(path, quotedValue(j) + " is not a byte (0 to 255 or \"0x00\" to \"0xFF\")");
 }
 
-std::string ramBit(std::uint8_t address, std::uint8_t mask) { return hex2(address) + "," + hex2(mask); }
+std::string ramBit(std::uint8_t address, std::uint8_t mask) {
+    return hex2(address) + "," + hex2(mask);
+}
 
 RamPair ramBitValue(const Json& j, const std::string& path) {
     if (j.is_string()) {
@@ -159,7 +169,8 @@ int slotOfLetter(char letter) {
 }
 
 std::uint16_t segmentBits(const Json& j, const std::string& path) {
-    if (!j.is_string()) throw FieldError(path, "segment letters in quotes are expected, not " + quotedValue(j));
+    if (!j.is_string())
+        throw FieldError(path, "segment letters in quotes are expected, not " + quotedValue(j));
     std::uint16_t bits = 0;
     for (const char c : j.get<std::string>()) {
         const int slot = slotOfLetter(c);
@@ -167,7 +178,8 @@ std::uint16_t segmentBits(const Json& j, const std::string& path) {
             throw FieldError(path, std::string("'") + c + "' is no segment letter (" +
                                        std::string(kSlotLetters) + ")");
         for (int bit = 0; bit < kSegmentSlots; ++bit)
-            if (SegmentSlotOrder[static_cast<std::size_t>(bit)] == slot) bits |= std::uint16_t(1u << bit);
+            if (SegmentSlotOrder[static_cast<std::size_t>(bit)] == slot)
+                bits |= std::uint16_t(1u << bit);
     }
     return bits;
 }
@@ -195,7 +207,8 @@ constexpr std::array<std::string_view, 14> kKeyTypes = {
 
 const Json& member(const Json& object, const char* key, const std::string& path) {
     const auto it = object.find(key);
-    if (it == object.end()) throw FieldError(path, std::string("the field \"") + key + "\" is missing");
+    if (it == object.end())
+        throw FieldError(path, std::string("the field \"") + key + "\" is missing");
     return *it;
 }
 
@@ -204,10 +217,12 @@ std::string join(const std::string& path, const std::string& key) {
 }
 
 void expectObject(const Json& j, const std::string& path) {
-    if (!j.is_object()) throw FieldError(path, "an object {...} is expected, not " + quotedValue(j));
+    if (!j.is_object())
+        throw FieldError(path, "an object {...} is expected, not " + quotedValue(j));
 }
 
-void requireObject(const Json& j, const std::string& path, std::initializer_list<const char*> known) {
+void requireObject(const Json& j, const std::string& path,
+                   std::initializer_list<const char*> known) {
     expectObject(j, path);
     for (const auto& item : j.items()) {
         if (std::none_of(known.begin(), known.end(),
@@ -227,7 +242,9 @@ const Json& arrayMember(const Json& object, const char* key, const std::string& 
     return a;
 }
 
-std::string at(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string at(const std::string& path, std::size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 // ---- the extra part: raw records the readable part cannot show -------------------------
 
@@ -307,8 +324,8 @@ std::size_t extraPosition(const std::string& key, std::size_t capacity, const st
     for (const char c : key) ok = ok && c >= '0' && c <= '9';
     if (ok) pos = std::stoul(key);
     if (!ok || pos >= capacity)
-        throw FieldError(join(path, key), "not a record position (0 to " +
-                                              std::to_string(capacity - 1) + ")");
+        throw FieldError(join(path, key),
+                         "not a record position (0 to " + std::to_string(capacity - 1) + ")");
     return pos;
 }
 
@@ -408,8 +425,9 @@ TableForm<DigitRecord> digitForm() {
                 return j;
             },
             [](const Json& j, std::size_t i, const std::string& path) {
-                requireObject(j, path, {"name", "segments", "A", "B", "C", "D", "E", "F", "G", "H",
-                                        "J", "K", "M", "N", "P", "R"});
+                requireObject(j, path,
+                              {"name", "segments", "A", "B", "C", "D", "E", "F", "G", "H", "J", "K",
+                               "M", "N", "P", "R"});
                 DigitRecord r{};
                 r.number = static_cast<std::uint8_t>(i + 1);
                 setName(r.name, member(j, "name", path), join(path, "name"));
@@ -461,62 +479,65 @@ CellNames cellNames(const Project& p) {
     return c;
 }
 
-int tableOfCell(std::uint8_t cell) { return cell >= 100 ? 1 : 0; }
+int tableOfCell(std::uint8_t cell) {
+    return cell >= 100 ? 1 : 0;
+}
 
 TableForm<TextRecord> textForm(const CellNames& names, int defaultTable) {
-    return {[&names, defaultTable](const TextRecord& r, std::size_t) {
-                // The table most of the message's characters come from.
-                int from[2] = {0, 0};
-                for (const std::uint8_t c : r.cells)
-                    if (c != 0) ++from[tableOfCell(c)];
-                const int table = from[0] == from[1] ? defaultTable : from[1] > from[0] ? 1 : 0;
-                Json cells = Json::array();
-                for (const std::uint8_t c : r.cells) {
-                    const int pos = c - (table == 1 ? 100 : 0);
-                    if (c == 0) {
-                        cells.push_back(nullptr);
-                    } else if (tableOfCell(c) == table && pos < names.counts[table] &&
-                               names.byPosition[table].count(pos)) {
-                        cells.push_back(utf8FromLatin1(names.byPosition[table].at(pos)));
-                    } else {
-                        cells.push_back(c);
-                    }
+    return {
+        [&names, defaultTable](const TextRecord& r, std::size_t) {
+            // The table most of the message's characters come from.
+            int from[2] = {0, 0};
+            for (const std::uint8_t c : r.cells)
+                if (c != 0) ++from[tableOfCell(c)];
+            const int table = from[0] == from[1] ? defaultTable : from[1] > from[0] ? 1 : 0;
+            Json cells = Json::array();
+            for (const std::uint8_t c : r.cells) {
+                const int pos = c - (table == 1 ? 100 : 0);
+                if (c == 0) {
+                    cells.push_back(nullptr);
+                } else if (tableOfCell(c) == table && pos < names.counts[table] &&
+                           names.byPosition[table].count(pos)) {
+                    cells.push_back(utf8FromLatin1(names.byPosition[table].at(pos)));
+                } else {
+                    cells.push_back(c);
                 }
-                while (!cells.empty() && cells.back().is_null()) cells.erase(cells.size() - 1);
-                Json j = Json::object();
-                j["name"] = nameOf(r.name);
-                j["table"] = table == 1 ? "14" : "8";
-                j["cells"] = std::move(cells);
-                return j;
-            },
-            [&names](const Json& j, std::size_t i, const std::string& path) {
-                requireObject(j, path, {"name", "table", "cells"});
-                TextRecord r{};
-                r.number = static_cast<std::uint8_t>(i + 1);
-                setName(r.name, member(j, "name", path), join(path, "name"));
-                const Json& t = member(j, "table", path);
-                if (t != "8" && t != "14")
-                    throw FieldError(join(path, "table"), quotedValue(t) + " is not \"8\" or \"14\"");
-                const int table = t == "14" ? 1 : 0;
-                const Json& cells = arrayMember(j, "cells", path, kTextCells);
-                for (std::size_t k = 0; k < cells.size(); ++k) {
-                    const std::string p = at(join(path, "cells"), k);
-                    const Json& c = cells[k];
-                    if (c.is_null()) {
-                        r.cells[k] = 0;
-                    } else if (c.is_string()) {
-                        const std::string name = latin1FromUtf8(c.get<std::string>(), p);
-                        const auto it = names.names[table].find(name);
-                        if (it == names.names[table].end())
-                            throw FieldError(p, "no pattern of table \"" + t.get<std::string>() +
-                                                    "\" is called \"" + c.get<std::string>() + "\"");
-                        r.cells[k] = static_cast<std::uint8_t>(it->second + (table == 1 ? 100 : 0));
-                    } else {
-                        r.cells[k] = byteValue(c, p);
-                    }
+            }
+            while (!cells.empty() && cells.back().is_null()) cells.erase(cells.size() - 1);
+            Json j = Json::object();
+            j["name"] = nameOf(r.name);
+            j["table"] = table == 1 ? "14" : "8";
+            j["cells"] = std::move(cells);
+            return j;
+        },
+        [&names](const Json& j, std::size_t i, const std::string& path) {
+            requireObject(j, path, {"name", "table", "cells"});
+            TextRecord r{};
+            r.number = static_cast<std::uint8_t>(i + 1);
+            setName(r.name, member(j, "name", path), join(path, "name"));
+            const Json& t = member(j, "table", path);
+            if (t != "8" && t != "14")
+                throw FieldError(join(path, "table"), quotedValue(t) + " is not \"8\" or \"14\"");
+            const int table = t == "14" ? 1 : 0;
+            const Json& cells = arrayMember(j, "cells", path, kTextCells);
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const std::string p = at(join(path, "cells"), k);
+                const Json& c = cells[k];
+                if (c.is_null()) {
+                    r.cells[k] = 0;
+                } else if (c.is_string()) {
+                    const std::string name = latin1FromUtf8(c.get<std::string>(), p);
+                    const auto it = names.names[table].find(name);
+                    if (it == names.names[table].end())
+                        throw FieldError(p, "no pattern of table \"" + t.get<std::string>() +
+                                                "\" is called \"" + c.get<std::string>() + "\"");
+                    r.cells[k] = static_cast<std::uint8_t>(it->second + (table == 1 ? 100 : 0));
+                } else {
+                    r.cells[k] = byteValue(c, p);
                 }
-                return r;
-            }};
+            }
+            return r;
+        }};
 }
 
 TableForm<CrossDirectRecord> crossForm(const std::map<std::string, int>& messages, int textCount,
@@ -541,11 +562,12 @@ TableForm<CrossDirectRecord> crossForm(const std::map<std::string, int>& message
                 r.number = static_cast<std::uint8_t>(i + 1);
                 const Json& m = member(j, "message", path);
                 if (m.is_string()) {
-                    const std::string name = latin1FromUtf8(m.get<std::string>(), join(path, "message"));
+                    const std::string name =
+                        latin1FromUtf8(m.get<std::string>(), join(path, "message"));
                     const auto it = messages.find(name);
                     if (it == messages.end())
-                        throw FieldError(join(path, "message"),
-                                         "no text message is called \"" + m.get<std::string>() + "\"");
+                        throw FieldError(join(path, "message"), "no text message is called \"" +
+                                                                    m.get<std::string>() + "\"");
                     r.messageIndex = static_cast<std::uint8_t>(it->second);
                 } else {
                     r.messageIndex = byteValue(m, join(path, "message"));
@@ -576,14 +598,16 @@ TableForm<KeyNameRecord> keyNameForm() {
                 r.keyCode = byteValue(member(j, "code", path), join(path, "code"));
                 const Json& t = member(j, "type", path);
                 if (t.is_string()) {
-                    const auto it = std::find(kKeyTypes.begin(), kKeyTypes.end(), t.get<std::string>());
+                    const auto it =
+                        std::find(kKeyTypes.begin(), kKeyTypes.end(), t.get<std::string>());
                     if (it == kKeyTypes.end())
                         throw FieldError(join(path, "type"), quotedValue(t) + " is no key type");
                     r.keyType = static_cast<std::uint8_t>(it - kKeyTypes.begin() + 1);
                 } else {
                     r.keyType = byteValue(t, join(path, "type"));
                     if (r.keyType == 0)
-                        throw FieldError(join(path, "type"), "0 is no key type (it would end the table)");
+                        throw FieldError(join(path, "type"),
+                                         "0 is no key type (it would end the table)");
                 }
                 return r;
             }};
@@ -685,16 +709,17 @@ std::string layout(const Json& design) {
     return out + "}\n";
 }
 
-constexpr const char* kTopLevel[] = {"format", "settings", "digits",  "icons",    "wheel",
-                                     "char8",  "char14",   "texts",   "crossDirect", "panelKeys",
+constexpr const char* kTopLevel[] = {"format", "settings", "digits", "icons",       "wheel",
+                                     "char8",  "char14",   "texts",  "crossDirect", "panelKeys",
                                      "irKeys", "keyNames", "extra"};
 
-constexpr const char* kSettings[] = {"driverIc",   "modeSet",   "keyScanSize",
-                                     "digitCount", "segmentSize", "fontCount",
-                                     "keyNamesEdited", "irSysCode1", "irSysCode2",
-                                     "crossDirectSet"};
+constexpr const char* kSettings[] = {"driverIc",    "modeSet",       "keyScanSize",    "digitCount",
+                                     "segmentSize", "fontCount",     "keyNamesEdited", "irSysCode1",
+                                     "irSysCode2",  "crossDirectSet"};
 
-int defaultTextTable(const ProjectHeader& h) { return h.segmentSize == 8 ? 0 : 1; }
+int defaultTextTable(const ProjectHeader& h) {
+    return h.segmentSize == 8 ? 0 : 1;
+}
 
 }  // namespace
 
@@ -769,9 +794,9 @@ void readDesign(const Json& design, Project& p) {
             if (DriverModeTable::driverName(ic) == driver.get<std::string>())
                 h.driverIc = static_cast<std::uint8_t>(ic);
         if (h.driverIc == 255)
-            throw FieldError("settings.driverIc",
-                             quotedValue(driver) +
-                                 " is no driver (16311, 16312, 16315, HT1621, HT1622)");
+            throw FieldError(
+                "settings.driverIc",
+                quotedValue(driver) + " is no driver (16311, 16312, 16315, HT1621, HT1622)");
     } else {
         h.driverIc = byteValue(driver, "settings.driverIc");
     }
@@ -780,16 +805,19 @@ void readDesign(const Json& design, Project& p) {
     h.digitCount = byteValue(member(s, "digitCount", "settings"), "settings.digitCount");
     h.segmentSize = byteValue(member(s, "segmentSize", "settings"), "settings.segmentSize");
     h.fontCount = byteValue(member(s, "fontCount", "settings"), "settings.fontCount");
-    h.keyNamesEdited = flagValue(member(s, "keyNamesEdited", "settings"), "settings.keyNamesEdited");
+    h.keyNamesEdited =
+        flagValue(member(s, "keyNamesEdited", "settings"), "settings.keyNamesEdited");
     h.irSysCode1 = byteValue(member(s, "irSysCode1", "settings"), "settings.irSysCode1");
     h.irSysCode2 = byteValue(member(s, "irSysCode2", "settings"), "settings.irSysCode2");
-    h.crossDirectSet = flagValue(member(s, "crossDirectSet", "settings"), "settings.crossDirectSet");
+    h.crossDirectSet =
+        flagValue(member(s, "crossDirectSet", "settings"), "settings.crossDirectSet");
 
     const Json* extra = nullptr;
     if (const auto it = design.find("extra"); it != design.end()) {
         extra = &*it;
-        requireObject(*extra, "extra", {"digits", "icons", "wheel", "char8", "char14", "texts",
-                                        "crossDirect", "keyNames"});
+        requireObject(
+            *extra, "extra",
+            {"digits", "icons", "wheel", "char8", "char14", "texts", "crossDirect", "keyNames"});
     }
     auto table = [&](const char* key, auto& t, const auto& form) {
         const Json& list = arrayMember(design, key, "", t.size());
@@ -845,7 +873,8 @@ Status parseDesignJson(std::string_view text, Project& project) {
 bool looksLikeDesignJson(std::span<const std::uint8_t> bytes) {
     std::size_t i = 0;
     if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) i = 3;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
+    while (i < bytes.size() &&
+           (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
         ++i;
     if (i >= bytes.size() || bytes[i] != '{') return false;
     static constexpr std::string_view kField = "\"format\"";

@@ -31,7 +31,9 @@ constexpr uid_t kNobody = 65534;
 const std::string kOld = "the old contents, longer than the new ones\n";
 const std::string kNew = "new contents\n";
 
-bool asRoot() { return ::geteuid() == 0; }
+bool asRoot() {
+    return ::geteuid() == 0;
+}
 
 void put(const fs::path& p, const std::string& text, mode_t mode = 0644) {
     std::ofstream(p, std::ios::binary) << text;
@@ -50,7 +52,9 @@ struct stat lstatOf(const fs::path& p) {
     return st;
 }
 
-mode_t kindOf(const fs::path& p) { return lstatOf(p).st_mode & S_IFMT; }
+mode_t kindOf(const fs::path& p) {
+    return lstatOf(p).st_mode & S_IFMT;
+}
 
 // Every name in the folder that is a temporary file of the writer.
 std::set<std::string> tempFiles(const fs::path& dir) {
@@ -249,7 +253,8 @@ TEST(FileWriter, EachKindOfTarget) {
              fs::create_directories(d / "f" / "inside");
              return d / "f";
          },
-         "it is a folder", [](const fs::path& d) { EXPECT_TRUE(fs::is_directory(d / "f" / "inside")); }},
+         "it is a folder",
+         [](const fs::path& d) { EXPECT_TRUE(fs::is_directory(d / "f" / "inside")); }},
         {"socket is refused", false,
          [](const fs::path& d) {
              const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -350,9 +355,11 @@ pid_t endedProcess() {
 TEST(FileWriter, TemporaryFilesOfEndedRunsAreRemovedByTheNextWrite) {
     TempDir dir;
     const fs::path target = dir / "panel.vfd";
-    const std::string stale = ".panel.vfd.lumadex-tmp-" + std::to_string(endedProcess()) + "-Ab12Cd";
+    const std::string stale =
+        ".panel.vfd.lumadex-tmp-" + std::to_string(endedProcess()) + "-Ab12Cd";
     const std::string live = ".panel.vfd.lumadex-tmp-" + std::to_string(::getppid()) + "-Ab12Cd";
-    const std::string otherTarget = ".other.vfd.lumadex-tmp-" + std::to_string(endedProcess()) + "-x";
+    const std::string otherTarget =
+        ".other.vfd.lumadex-tmp-" + std::to_string(endedProcess()) + "-x";
     for (const auto& name : {stale, live, otherTarget}) put(dir / name, "left over");
 
     ASSERT_TRUE(writeFileReplacing(target, asBytes(kNew)));

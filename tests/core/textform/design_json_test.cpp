@@ -53,7 +53,8 @@ Project generatedDesign(std::mt19937& rng) {
         static const std::string kChars = "ABCXYZ_019abc SEG_CHAR_DIGIT\xC4\xE9";
         std::string s;
         const int n = pick(0, maxLen);
-        for (int i = 0; i < n; ++i) s += kChars[static_cast<std::size_t>(pick(0, int(kChars.size()) - 1))];
+        for (int i = 0; i < n; ++i)
+            s += kChars[static_cast<std::size_t>(pick(0, int(kChars.size()) - 1))];
         return s;
     };
     Project p;
@@ -67,12 +68,24 @@ Project generatedDesign(std::mt19937& rng) {
     p.header.irSysCode1 = byte();
     for (int k = pick(0, 30); k > 0; --k) {
         switch (pick(0, 8)) {
-            case 0: p.iconTable[pick(0, 99)].setName(name(22)); break;
-            case 1: p.iconTable[pick(0, 40)].bitMask = byte(); break;
-            case 2: p.char14Table[pick(0, 79)].setName(name(22)); break;
-            case 3: p.char8Table[pick(0, 40)].setPattern(static_cast<std::uint16_t>(pick(0, 0xFFFF))); break;
-            case 4: p.textTable[pick(0, 30)].cells[pick(0, 19)] = byte(); break;
-            case 5: p.textTable[pick(0, 99)].setName(name(20)); break;
+            case 0:
+                p.iconTable[pick(0, 99)].setName(name(22));
+                break;
+            case 1:
+                p.iconTable[pick(0, 40)].bitMask = byte();
+                break;
+            case 2:
+                p.char14Table[pick(0, 79)].setName(name(22));
+                break;
+            case 3:
+                p.char8Table[pick(0, 40)].setPattern(static_cast<std::uint16_t>(pick(0, 0xFFFF)));
+                break;
+            case 4:
+                p.textTable[pick(0, 30)].cells[pick(0, 19)] = byte();
+                break;
+            case 5:
+                p.textTable[pick(0, 99)].setName(name(20));
+                break;
             case 6: {
                 auto& r = p.crossDirectTable[pick(0, 3)];
                 r.number = static_cast<std::uint8_t>(pick(0, 4));
@@ -81,8 +94,13 @@ Project generatedDesign(std::mt19937& rng) {
                 r.pairs[pick(0, 7)] = {byte(), byte()};
                 break;
             }
-            case 7: p.irKeyNameTable[pick(0, 110)].setName(name(31)); break;
-            case 8: p.vfdKeyTable[pick(0, 47)] = byte(); p.irKeyTable[pick(0, 63)] = byte(); break;
+            case 7:
+                p.irKeyNameTable[pick(0, 110)].setName(name(31));
+                break;
+            case 8:
+                p.vfdKeyTable[pick(0, 47)] = byte();
+                p.irKeyTable[pick(0, 63)] = byte();
+                break;
         }
     }
     return p;
@@ -139,9 +157,10 @@ TEST(DesignJson, EditingOneIconsBitChangesExactlyThatIcon) {
     const std::size_t icon = 150 + 4 * 23;
     const Project start;
     Project edited;
-    ASSERT_TRUE(parseDesignJson(replaced(designJsonText(start), R"({"name": "PBC", "bit": "0x05,0x01"})",
-                                         R"({"name": "PBC", "bit": "0x06,0x20"})"),
-                                edited));
+    ASSERT_TRUE(
+        parseDesignJson(replaced(designJsonText(start), R"({"name": "PBC", "bit": "0x05,0x01"})",
+                                 R"({"name": "PBC", "bit": "0x06,0x20"})"),
+                        edited));
     EXPECT_EQ(differingOffsets(start, edited), (std::vector<std::size_t>{icon + 21, icon + 22}));
     EXPECT_EQ(edited.iconTable[4].ramAddress, 0x06);
     EXPECT_EQ(edited.iconTable[4].bitMask, 0x20);
@@ -170,19 +189,26 @@ TEST(DesignJson, TextCellsNameTheirTableAndBlankCellsStayApart) {
     p.textTable[1].cells[2] = 1;
     for (int k = 0; k < 4; ++k) p.textTable[2].cells[k] = static_cast<std::uint8_t>(k + 1);
     const std::string text = designJsonText(p);
-    EXPECT_NE(text.find(R"({"name": "stop", "table": "14", "cells": [null, "SEG_CHAR_", 1, 185, "SEG_CHAR_O", "SEG_CHAR_P"]})"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            R"({"name": "stop", "table": "14", "cells": [null, "SEG_CHAR_", 1, 185, "SEG_CHAR_O", "SEG_CHAR_P"]})"),
+        std::string::npos)
         << text;
     // One 8-segment character among 14-segment ones; then more 8 than 14.
-    EXPECT_NE(text.find(R"({"name": "hold", "table": "14", "cells": [null, null, 1, "SEG_CHAR_O", "SEG_CHAR_L", "SEG_CHAR_d"]})"),
-              std::string::npos);
-    EXPECT_NE(text.find(R"({"name": "pause", "table": "8", "cells": ["SEG_CHAR_A", "SEG_CHAR_b", "SEG_CHAR_C", "SEG_CHAR_c", 128, 125, 108]})"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            R"({"name": "hold", "table": "14", "cells": [null, null, 1, "SEG_CHAR_O", "SEG_CHAR_L", "SEG_CHAR_d"]})"),
+        std::string::npos);
+    EXPECT_NE(
+        text.find(
+            R"({"name": "pause", "table": "8", "cells": ["SEG_CHAR_A", "SEG_CHAR_b", "SEG_CHAR_C", "SEG_CHAR_c", 128, 125, 108]})"),
+        std::string::npos);
 }
 
 TEST(DesignJson, EditedKeyNamesCountAsEdited) {
     Project p;
-    ASSERT_TRUE(parseDesignJson(replaced(designJsonText(Project()), R"("IR_EJECT")", R"("IR_OPEN_CLOSE")"), p));
+    ASSERT_TRUE(parseDesignJson(
+        replaced(designJsonText(Project()), R"("IR_EJECT")", R"("IR_OPEN_CLOSE")"), p));
     EXPECT_NE(p.header.keyNamesEdited, 0);
     EXPECT_EQ(p.irKeyNameTable[92].nameText(), "IR_OPEN_CLOSE");
     EXPECT_EQ(projectFileImage(p).size(), kFixedBlocksSize + kKeyNameBlockSize);
@@ -198,13 +224,16 @@ TEST(DesignJson, BadTextIsRefusedWithWhereAndWhyAndChangesNothing) {
         std::string message;  // the start of the message, or all of it
     };
     const Case cases[] = {
-        {replaced(good, R"("TITLE", "bit")", R"("TITLE" "bit")"), "line 27, column 26: syntax error"},
+        {replaced(good, R"("TITLE", "bit")", R"("TITLE" "bit")"),
+         "line 27, column 26: syntax error"},
         {good.substr(0, good.size() / 2), "line 179, column 56: syntax error"},
         {"", "line 1, column 1: syntax error"},
         {replaced(good, R"({"name": "TITLE", "bit": "0x0B,0x80"})", R"({"name": "TITLE"})"),
          R"(icons[0]: the field "bit" is missing)"},
-        {replaced(good, R"("format": "lumadex-design/1",)", ""), R"(the field "format" is missing)"},
-        {replaced(good, "lumadex-design/1", "lumadex-design/2"), "format: \"lumadex-design/2\" is not"},
+        {replaced(good, R"("format": "lumadex-design/1",)", ""),
+         R"(the field "format" is missing)"},
+        {replaced(good, "lumadex-design/1", "lumadex-design/2"),
+         "format: \"lumadex-design/2\" is not"},
         {replaced(good, R"("TITLE", "bit")", R"("TITLE", "colour": 1, "bit")"),
          "icons[0].colour: unknown field"},
         {replaced(good, R"("driverIc": "16312")", R"("driverIc": "16313")"),
@@ -230,18 +259,23 @@ TEST(DesignJson, BadTextIsRefusedWithWhereAndWhyAndChangesNothing) {
          "keyNames[0].type: \"Numeric key\" is no key type"},
         {replaced(good, "\"panelKeys\": [\n    \"IR_NONE\"", "\"panelKeys\": [\n    \"IR_NOPE\""),
          "panelKeys[0]: no key is called \"IR_NOPE\""},
-        {replaced(good, R"("crossDirect": [])", R"("crossDirect": [{"message": "halt", "pairs": []}])"),
+        {replaced(good, R"("crossDirect": [])",
+                  R"("crossDirect": [{"message": "halt", "pairs": []}])"),
          "crossDirect[0].message: no text message is called \"halt\""},
-        {replaced(good, R"("wheel": [)", R"("wheel": ["0x01,0x01", )" + [] {
-                      std::string more;
-                      for (int i = 0; i < 50; ++i) more += R"("0x01,0x01", )";
-                      return more;
-                  }()),
+        {replaced(
+             good, R"("wheel": [)",
+             R"("wheel": ["0x01,0x01", )" +
+                 [] {
+                     std::string more;
+                     for (int i = 0; i < 50; ++i) more += R"("0x01,0x01", )";
+                     return more;
+                 }()),
          "wheel: 58 entries, more than the 50 the table holds"},
         {R"({"format": "lumadex-design/1", "settings": )" + std::string(100000, '[') +
              std::string(100000, ']') + "}",
          "settings: an object {...} is expected, not a list"},
-        {replaced(good, R"("crossDirect": [],)", R"("crossDirect": [], "extra": {"icons": {"free": {"100": "00"}}},)"),
+        {replaced(good, R"("crossDirect": [],)",
+                  R"("crossDirect": [], "extra": {"icons": {"free": {"100": "00"}}},)"),
          "extra.icons.free.100: not a record position (0 to 99)"},
     };
     for (const Case& c : cases) {
