@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/board/hex_byte.h"
+#include "core/keys/key_name_editor.h"
 #include "core/model/driver_mode_table.h"
 
 namespace lumadex {
@@ -183,25 +184,6 @@ std::uint16_t segmentBits(const Json& j, const std::string& path) {
     }
     return bits;
 }
-
-// ---- key types -------------------------------------------------------------------
-
-constexpr std::array<std::string_view, 14> kKeyTypes = {
-    "Number key",
-    "Arrow key",
-    "Normal playback key",
-    "Trick mode control key",
-    "PBC related key",
-    "Search and non-PBC key",
-    "Video related key",
-    "Audio related key",
-    "Player config related key",
-    "panel related key",
-    "Emergency key",
-    "multi function key",
-    "Remote controller mode switch key",
-    "Other type Key",
-};
 
 // ---- reading fields ----------------------------------------------------------------
 
@@ -585,8 +567,8 @@ TableForm<KeyNameRecord> keyNameForm() {
                 Json j = Json::object();
                 j["name"] = nameOf(r.name);
                 j["code"] = hex2(r.keyCode);
-                if (r.keyType >= 1 && r.keyType <= kKeyTypes.size())
-                    j["type"] = std::string(kKeyTypes[r.keyType - 1u]);
+                if (r.keyType >= 1 && r.keyType <= keyTypeNames().size())
+                    j["type"] = std::string(keyTypeNames()[r.keyType - 1u]);
                 else
                     j["type"] = r.keyType;
                 return j;
@@ -598,11 +580,11 @@ TableForm<KeyNameRecord> keyNameForm() {
                 r.keyCode = byteValue(member(j, "code", path), join(path, "code"));
                 const Json& t = member(j, "type", path);
                 if (t.is_string()) {
-                    const auto it =
-                        std::find(kKeyTypes.begin(), kKeyTypes.end(), t.get<std::string>());
-                    if (it == kKeyTypes.end())
+                    const auto it = std::find(keyTypeNames().begin(), keyTypeNames().end(),
+                                              t.get<std::string>());
+                    if (it == keyTypeNames().end())
                         throw FieldError(join(path, "type"), quotedValue(t) + " is no key type");
-                    r.keyType = static_cast<std::uint8_t>(it - kKeyTypes.begin() + 1);
+                    r.keyType = static_cast<std::uint8_t>(it - keyTypeNames().begin() + 1);
                 } else {
                     r.keyType = byteValue(t, join(path, "type"));
                     if (r.keyType == 0)
