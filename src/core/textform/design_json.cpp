@@ -859,10 +859,9 @@ bool looksLikeDesignJson(std::span<const std::uint8_t> bytes) {
            (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
         ++i;
     if (i >= bytes.size() || bytes[i] != '{') return false;
-    static constexpr std::string_view kField = "\"format\"";
-    const std::string_view head(reinterpret_cast<const char*>(bytes.data()) + i,
-                                std::min<std::size_t>(bytes.size() - i, 4096));
-    return head.find(kField) != std::string_view::npos;
+    // JSON text never holds a NUL byte; every .vfd image the program writes
+    // does (the settings record ends in ten of them).
+    return std::find(bytes.begin(), bytes.end(), std::uint8_t{0}) == bytes.end();
 }
 
 }  // namespace lumadex

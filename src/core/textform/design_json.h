@@ -38,7 +38,8 @@ std::string designJsonText(const Project& project);
 Status parseDesignJson(std::string_view text, Project& project);
 
 // Whether bytes are the text form rather than a .vfd image: told apart by
-// content (a JSON object with a "format" field), never by file name.
+// content (text that opens a JSON object, with no NUL byte), never by file
+// name. The text form's own faults are then reported by parseDesignJson.
 bool looksLikeDesignJson(std::span<const std::uint8_t> bytes);
 
 }  // namespace lumadex

@@ -292,9 +292,15 @@ TEST(DesignJson, ToldApartFromAProjectImageByContent) {
     const std::string text = designJsonText(Project());
     EXPECT_TRUE(looksLikeDesignJson(asBytes(text)));
     EXPECT_TRUE(looksLikeDesignJson(asBytes("\xEF\xBB\xBF\n  {\"format\": 1}")));
-    EXPECT_FALSE(looksLikeDesignJson(projectFileImage(Project())));
-    EXPECT_FALSE(looksLikeDesignJson(asBytes("{ no format field }")));
+    // Text that opens an object is the text form, to be refused by its own faults.
+    EXPECT_TRUE(looksLikeDesignJson(asBytes("{ not quite JSON")));
     EXPECT_FALSE(looksLikeDesignJson(asBytes("")));
+    EXPECT_FALSE(looksLikeDesignJson(asBytes("[]")));
+    // An image, even one whose first wheel record begins with the byte of "{".
+    Project p;
+    EXPECT_FALSE(looksLikeDesignJson(projectFileImage(p)));
+    p.wheelTable[0].number = '{';
+    EXPECT_FALSE(looksLikeDesignJson(projectFileImage(p)));
 }
 
 }  // namespace
