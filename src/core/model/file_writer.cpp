@@ -199,10 +199,14 @@ struct PreparedFile::State {
     fs::path temp;                    // replace: the written temporary file
     std::vector<std::uint8_t> bytes;  // in place: what commit writes
     bool finished = false;
+    // Sets: the previous version of a replaced file, or that there was none.
+    fs::path previous;
+    bool createdNew = false;
 
     ~State() {
         if (fd >= 0) ::close(fd);
         if (!finished && !temp.empty()) ::unlink(temp.c_str());
+        if (!previous.empty()) ::unlink(previous.c_str());
     }
 
     // Creates and fills the temporary file. Returns 0 or the error number;
@@ -382,6 +386,43 @@ Status PreparedFile::commit() {
     return status_;
 }
 
+Status PreparedFile::commitKeepingPrevious() {
+    if (!status_ || !state_ || state_->finished) return status_;
+    State& s = *state_;
+    if (s.way == State::Way::Replace) {
+        struct stat st {};
+        if (::lstat(s.target.c_str(), &st) != 0) {
+            s.createdNew = errno == ENOENT;
+        } else {
+            const fs::path keep =
+                folderOf(s.target) /
+                (tempPrefix(s.target) + std::to_string(::getpid()) + "-old" + randomSuffix());
+            if (::link(s.target.c_str(), keep.c_str()) == 0) s.previous = keep;
+        }
+    }
+    const Status done = commit();
+    if (!done) forgetPrevious();
+    return done;
+}
+
+void PreparedFile::restorePrevious() {
+    if (!state_ || !status_) return;
+    State& s = *state_;
+    if (!s.previous.empty()) {
+        if (::rename(s.previous.c_str(), s.target.c_str()) == 0) s.previous.clear();
+    } else if (s.createdNew) {
+        ::unlink(s.target.c_str());
+    }
+    syncFolder(folderOf(s.target));
+}
+
+void PreparedFile::forgetPrevious() {
+    if (!state_) return;
+    if (!state_->previous.empty()) ::unlink(state_->previous.c_str());
+    state_->previous.clear();
+    state_->createdNew = false;
+}
+
 Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
     std::fflush(stdout);
     PipeSignalGuard guard;
@@ -440,6 +481,12 @@ Status PreparedFile::commit() {
     return status_;
 }
 
+Status PreparedFile::commitKeepingPrevious() {
+    return commit();
+}
+void PreparedFile::restorePrevious() {}
+void PreparedFile::forgetPrevious() {}
+
 Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0)
@@ -471,8 +518,13 @@ Status writeFileSet(std::span<const FileContents> files) {
         prepared.push_back(prepareFileWrite(f.path, f.bytes));
         if (!prepared.back().status()) return prepared.back().status();
     }
-    for (PreparedFile& p : prepared)
-        if (Status s = p.commit(); !s) return s;
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (Status s = prepared[i].commitKeepingPrevious(); !s) {
+            while (i-- > 0) prepared[i].restorePrevious();
+            return s;
+        }
+    }
+    for (PreparedFile& p : prepared) p.forgetPrevious();
     return Status::success();
 }
 

@@ -386,6 +386,36 @@ TEST(FileWriter, ASetIsWrittenOnlyWhenEveryFileCanBe) {
     EXPECT_TRUE(tempFiles(dir.path()).empty());
 }
 
+TEST(FileWriter, WhenALaterFileOfASetFailsTheEarlierOnesGetTheirPreviousVersionsBack) {
+    // The third file is written in place (it has a second hard link) and runs
+    // into a file size limit after the first two are already in place.
+    TempDir dir;
+    put(dir / "a.h", kOld);
+    const ino_t aInode = lstatOf(dir / "a.h").st_ino;
+    put(dir / "c.h", "c");
+    fs::create_hard_link(dir / "c.h", dir / "c-link.h");
+    const std::string big(4096, 'x');
+    const FileContents files[] = {
+        {dir / "a.h", asBytes(kNew)}, {dir / "b.h", asBytes(kNew)}, {dir / "c.h", asBytes(big)}};
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Status s = writeFileSet(files);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("c.h\": File too large"), std::string::npos) << s.message();
+    EXPECT_EQ(readFile(dir / "a.h"), kOld);
+    EXPECT_EQ(lstatOf(dir / "a.h").st_ino, aInode);
+    EXPECT_FALSE(fs::exists(dir / "b.h"));
+    EXPECT_TRUE(tempFiles(dir.path()).empty());
+}
+
 TEST(FileWriter, APreparedWriteThatIsDroppedLeavesTheTargetAndNoTemporaryFile) {
     TempDir dir;
     put(dir / "f", kOld);
