@@ -60,7 +60,7 @@ std::string latin1FromUtf8(const std::string& text, const std::string& path) {
         } else if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
             out += static_cast<char>(((c & 0x03) << 6) | (text[++i] & 0x3F));
         } else {
-            throw FieldError(path, "\"" + text + "\" holds a character outside Latin-1");
+            throw FieldError(path, quotedValue(Json(text)) + " holds a character outside Latin-1");
         }
     }
     return out;
@@ -81,8 +81,8 @@ void setName(char (&field)[W], const Json& j, const std::string& path) {
         throw FieldError(path, "a name in quotes is expected, not " + quotedValue(j));
     const std::string text = latin1FromUtf8(j.get<std::string>(), path);
     if (text.size() > W - 1)
-        throw FieldError(path, "\"" + j.get<std::string>() + "\" is too long (at most " +
-                                   std::to_string(W - 1) + " characters)");
+        throw FieldError(path, quotedValue(j) + " is too long (at most " + std::to_string(W - 1) +
+                                   " characters)");
     if (text.find('\0') != std::string::npos) throw FieldError(path, "a name holds no NUL");
     setFieldText(field, text);
 }
@@ -466,60 +466,60 @@ int tableOfCell(std::uint8_t cell) {
 }
 
 TableForm<TextRecord> textForm(const CellNames& names, int defaultTable) {
-    return {
-        [&names, defaultTable](const TextRecord& r, std::size_t) {
-            // The table most of the message's characters come from.
-            int from[2] = {0, 0};
-            for (const std::uint8_t c : r.cells)
-                if (c != 0) ++from[tableOfCell(c)];
-            const int table = from[0] == from[1] ? defaultTable : from[1] > from[0] ? 1 : 0;
-            Json cells = Json::array();
-            for (const std::uint8_t c : r.cells) {
-                const int pos = c - (table == 1 ? 100 : 0);
-                if (c == 0) {
-                    cells.push_back(nullptr);
-                } else if (tableOfCell(c) == table && pos < names.counts[table] &&
-                           names.byPosition[table].count(pos)) {
-                    cells.push_back(utf8FromLatin1(names.byPosition[table].at(pos)));
-                } else {
-                    cells.push_back(c);
+    return {[&names, defaultTable](const TextRecord& r, std::size_t) {
+                // The table most of the message's characters come from.
+                int from[2] = {0, 0};
+                for (const std::uint8_t c : r.cells)
+                    if (c != 0) ++from[tableOfCell(c)];
+                const int table = from[0] == from[1] ? defaultTable : from[1] > from[0] ? 1 : 0;
+                Json cells = Json::array();
+                for (const std::uint8_t c : r.cells) {
+                    const int pos = c - (table == 1 ? 100 : 0);
+                    if (c == 0) {
+                        cells.push_back(nullptr);
+                    } else if (tableOfCell(c) == table && pos < names.counts[table] &&
+                               names.byPosition[table].count(pos)) {
+                        cells.push_back(utf8FromLatin1(names.byPosition[table].at(pos)));
+                    } else {
+                        cells.push_back(c);
+                    }
                 }
-            }
-            while (!cells.empty() && cells.back().is_null()) cells.erase(cells.size() - 1);
-            Json j = Json::object();
-            j["name"] = nameOf(r.name);
-            j["table"] = table == 1 ? "14" : "8";
-            j["cells"] = std::move(cells);
-            return j;
-        },
-        [&names](const Json& j, std::size_t i, const std::string& path) {
-            requireObject(j, path, {"name", "table", "cells"});
-            TextRecord r{};
-            r.number = static_cast<std::uint8_t>(i + 1);
-            setName(r.name, member(j, "name", path), join(path, "name"));
-            const Json& t = member(j, "table", path);
-            if (t != "8" && t != "14")
-                throw FieldError(join(path, "table"), quotedValue(t) + " is not \"8\" or \"14\"");
-            const int table = t == "14" ? 1 : 0;
-            const Json& cells = arrayMember(j, "cells", path, kTextCells);
-            for (std::size_t k = 0; k < cells.size(); ++k) {
-                const std::string p = at(join(path, "cells"), k);
-                const Json& c = cells[k];
-                if (c.is_null()) {
-                    r.cells[k] = 0;
-                } else if (c.is_string()) {
-                    const std::string name = latin1FromUtf8(c.get<std::string>(), p);
-                    const auto it = names.names[table].find(name);
-                    if (it == names.names[table].end())
-                        throw FieldError(p, "no pattern of table \"" + t.get<std::string>() +
-                                                "\" is called \"" + c.get<std::string>() + "\"");
-                    r.cells[k] = static_cast<std::uint8_t>(it->second + (table == 1 ? 100 : 0));
-                } else {
-                    r.cells[k] = byteValue(c, p);
+                while (!cells.empty() && cells.back().is_null()) cells.erase(cells.size() - 1);
+                Json j = Json::object();
+                j["name"] = nameOf(r.name);
+                j["table"] = table == 1 ? "14" : "8";
+                j["cells"] = std::move(cells);
+                return j;
+            },
+            [&names](const Json& j, std::size_t i, const std::string& path) {
+                requireObject(j, path, {"name", "table", "cells"});
+                TextRecord r{};
+                r.number = static_cast<std::uint8_t>(i + 1);
+                setName(r.name, member(j, "name", path), join(path, "name"));
+                const Json& t = member(j, "table", path);
+                if (t != "8" && t != "14")
+                    throw FieldError(join(path, "table"),
+                                     quotedValue(t) + " is not \"8\" or \"14\"");
+                const int table = t == "14" ? 1 : 0;
+                const Json& cells = arrayMember(j, "cells", path, kTextCells);
+                for (std::size_t k = 0; k < cells.size(); ++k) {
+                    const std::string p = at(join(path, "cells"), k);
+                    const Json& c = cells[k];
+                    if (c.is_null()) {
+                        r.cells[k] = 0;
+                    } else if (c.is_string()) {
+                        const std::string name = latin1FromUtf8(c.get<std::string>(), p);
+                        const auto it = names.names[table].find(name);
+                        if (it == names.names[table].end())
+                            throw FieldError(p, "no pattern of table \"" + t.get<std::string>() +
+                                                    "\" is called " + quotedValue(c));
+                        r.cells[k] = static_cast<std::uint8_t>(it->second + (table == 1 ? 100 : 0));
+                    } else {
+                        r.cells[k] = byteValue(c, p);
+                    }
                 }
-            }
-            return r;
-        }};
+                return r;
+            }};
 }
 
 TableForm<CrossDirectRecord> crossForm(const std::map<std::string, int>& messages, int textCount,
@@ -548,8 +548,8 @@ TableForm<CrossDirectRecord> crossForm(const std::map<std::string, int>& message
                         latin1FromUtf8(m.get<std::string>(), join(path, "message"));
                     const auto it = messages.find(name);
                     if (it == messages.end())
-                        throw FieldError(join(path, "message"), "no text message is called \"" +
-                                                                    m.get<std::string>() + "\"");
+                        throw FieldError(join(path, "message"),
+                                         "no text message is called " + quotedValue(m));
                     r.messageIndex = static_cast<std::uint8_t>(it->second);
                 } else {
                     r.messageIndex = byteValue(m, join(path, "message"));
@@ -633,8 +633,7 @@ void readKeySlots(const Json& design, const char* key, const IrKeyNameTable& nam
         if (v.is_string() && !parseHexByte(v.get<std::string>(), code)) {
             const std::string name = latin1FromUtf8(v.get<std::string>(), p);
             const auto it = unique.find(name);
-            if (it == unique.end())
-                throw FieldError(p, "no key is called \"" + v.get<std::string>() + "\"");
+            if (it == unique.end()) throw FieldError(p, "no key is called " + quotedValue(v));
             code = names[static_cast<std::size_t>(it->second)].keyCode;
         } else {
             code = byteValue(v, p);
