@@ -27,7 +27,9 @@
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("VFD file (*.vfd)");
+// The .vfd image first; the readable text form after it. A load tells the
+// forms apart by content, a save writes the text form for a ".json" name.
+const QString kProjectFilter = QStringLiteral("VFD file (*.vfd);;Lumadex design (*.json)");
 
 void showTool(QWidget* w) {
     if (!w) return;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/model/project_file.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex {
 
@@ -11,13 +12,13 @@ ProjectDocument::ProjectDocument(Project& project) : project_(project) {
 }
 
 Status ProjectDocument::save(const std::filesystem::path& file) {
-    Status s = saveProjectFile(file, project_);
+    Status s = saveDesignFile(file, project_);
     if (s) remember(file);
     return s;
 }
 
 Status ProjectDocument::load(const std::filesystem::path& file) {
-    Status s = loadProjectFile(file, project_);
+    Status s = loadDesignFile(file, project_);
     if (s) remember(file);
     return s;
 }

@@ -19,11 +19,12 @@ public:
     ProjectDocument(const ProjectDocument&) = delete;
     ProjectDocument& operator=(const ProjectDocument&) = delete;
 
-    // Writes the project file. On success the design counts as saved in that
-    // file's folder; on failure nothing about the document changes.
+    // Writes the design file (the text form for a name ending in ".json",
+    // the .vfd image otherwise). On success the design counts as saved in
+    // that file's folder; on failure nothing about the document changes.
     Status save(const std::filesystem::path& file);
-    // Reads a project file into the project, all or nothing. On success the
-    // loaded design counts as saved in that file's folder.
+    // Reads a design file of either form into the project, all or nothing. On
+    // success the loaded design counts as saved in that file's folder.
     Status load(const std::filesystem::path& file);
 
     // The design as it is now counts as unchanged, with no file behind it.

@@ -107,7 +107,7 @@ std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(Project& project
     if (!position)
         return PanelShowRefusal{"no " + std::string(kindWord(what)) + " named '" +
                                     std::string(name) + "'",
-                                std::move(names)};
+                                std::move(names), true};
     choice.position = *position;
     if (what == ShowWhat::Icon &&
         project.iconTable[static_cast<std::size_t>(*position)].bitMask == 0)

@@ -58,6 +58,7 @@ struct PanelShowChoice {
 struct PanelShowRefusal {
     std::string message;
     std::vector<std::string> names;
+    bool unknownName = false;
 };
 
 // Checks a request against the design before anything is sent: an unknown

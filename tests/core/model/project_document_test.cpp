@@ -62,6 +62,16 @@ TEST(ProjectDocument, SaveAndLoadMarkTheDesignSavedBesideTheFile) {
     EXPECT_FALSE(otherDoc.changed());
     EXPECT_EQ(other.wheelTable[0].ramAddress, 0x10);
     EXPECT_EQ(otherDoc.projectFolder(), dir.path() / "panels");
+
+    // The text form goes the same way, in another folder.
+    fs::create_directories(dir / "text");
+    ASSERT_TRUE(doc.save(dir / "text" / "front.json"));
+    EXPECT_FALSE(doc.changed());
+    EXPECT_EQ(doc.projectFolder(), dir.path() / "text");
+    ASSERT_TRUE(otherDoc.load(dir / "text" / "front.json"));
+    EXPECT_FALSE(otherDoc.changed());
+    EXPECT_EQ(other.wheelTable[0].ramAddress, 0x11);
+    EXPECT_EQ(otherDoc.projectFolder(), dir.path() / "text");
 }
 
 TEST(ProjectDocument, FailuresLeaveTheDocumentAsItWas) {

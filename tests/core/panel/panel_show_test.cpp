@@ -206,6 +206,7 @@ TEST(PanelShow, RefusalsComeBeforeAnythingIsSent) {
         ASSERT_TRUE(std::holds_alternative<PanelShowRefusal>(checked)) << c.message;
         EXPECT_EQ(std::get<PanelShowRefusal>(checked).message, c.message);
         EXPECT_EQ(std::get<PanelShowRefusal>(checked).names, c.names);
+        EXPECT_EQ(std::get<PanelShowRefusal>(checked).unknownName, c.message.rfind("no ", 0) == 0);
     }
     const auto second = choosePanelShow(project, ShowWhat::Text, "#2");
     ASSERT_TRUE(std::holds_alternative<PanelShowChoice>(second));
