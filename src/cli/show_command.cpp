@@ -23,9 +23,9 @@
 #include "core/board/receive_frame.h"
 #include "core/model/file_writer.h"
 #include "core/model/project.h"
-#include "core/textform/design_file.h"
 #include "core/panel/panel_grid.h"
 #include "core/panel/panel_show.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex::cli {
 

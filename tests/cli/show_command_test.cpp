@@ -18,15 +18,15 @@
 #include "core/board/receive_frame.h"
 #include "core/model/project.h"
 #include "core/model/project_file.h"
-#include "core/textform/design_file.h"
 #include "core/panel/cross_direct_editor.h"
 #include "core/panel/font_editor.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/icon_editor.h"
-#include "core/panel/panel_setup.h"
 #include "core/panel/panel_grid.h"
+#include "core/panel/panel_setup.h"
 #include "core/panel/show_sequence.h"
 #include "core/panel/text_editor.h"
+#include "core/textform/design_file.h"
 #include "support/cli_runner.h"
 #include "support/recording_board.h"
 #include "support/temp_dir.h"
@@ -170,8 +170,8 @@ TEST(Show, EveryActionOnABoardAndAsADryRun) {
     ASSERT_FALSE(digits.empty());
     ASSERT_GE(icons.size(), 3u);
     ASSERT_NE(d.project.iconTable[2].bitMask, 0);
-    const Bytes mode = command(kCmdSetDisplayMode, d.project.header.modeSet,
-                               d.project.header.keyScanSize);
+    const Bytes mode =
+        command(kCmdSetDisplayMode, d.project.header.modeSet, d.project.header.keyScanSize);
     auto page = [&](auto makeSteps) {
         return d.sent([&](Project& p, PanelGrid& grid, Board& board) {
             ShowSequence steps;
@@ -182,8 +182,8 @@ TEST(Show, EveryActionOnABoardAndAsADryRun) {
     // The wheel's points as clicks would set them.
     const Bytes wheel = d.sent([](Project& p, PanelGrid& grid, Board&) {
         for (int i = 0; i < tableCount(p.wheelTable); ++i)
-            if (const auto cell = GridCell::cellOf({p.wheelTable[i].ramAddress,
-                                                    p.wheelTable[i].bitMask}))
+            if (const auto cell =
+                    GridCell::cellOf({p.wheelTable[i].ramAddress, p.wheelTable[i].bitMask}))
                 grid.setGridCell(*cell, true);
     });
     const ShowCase cases[] = {
@@ -206,8 +206,9 @@ TEST(Show, EveryActionOnABoardAndAsADryRun) {
              CrossDirectEditor(p).showCross(s, marks);
          })},
         // The entry's bytes bit by bit, 0x01 first: spelt out once.
-        {{"cross"}, concat({mode, command(kCmdWriteRam, 0x05, 0x01),
-                            command(kCmdWriteRam, 0x05, 0x81), command(kCmdWriteRam, 0x06, 0x10)})},
+        {{"cross"},
+         concat({mode, command(kCmdWriteRam, 0x05, 0x01), command(kCmdWriteRam, 0x05, 0x81),
+                 command(kCmdWriteRam, 0x06, 0x10)})},
         {{"wheel"}, wheel},
         {{"all-on"}, concat({mode, command(kCmdAllSegments, 1, 1)})},
         {{"all-off"}, concat({mode, command(kCmdAllSegments, 0, 0)})},
@@ -275,8 +276,7 @@ TEST(Show, RefusalsSendNothingAndLeaveThePortAlone) {
         {{"text"}, 2, "lumadex-cli: text needs a NAME"},
         {{"wheel", "extra"}, 2, "lumadex-cli: unexpected argument 'extra'"},
         {{"wheel", "--repeat", "0"}, 2, "lumadex-cli: --repeat needs a number of runs, 1 or more"},
-        {{"wheel", "--interval", "-1"}, 2,
-         "lumadex-cli: --interval needs milliseconds, 0 or more"},
+        {{"wheel", "--interval", "-1"}, 2, "lumadex-cli: --interval needs milliseconds, 0 or more"},
         {{"wheel", "--repeat", "often"}, 2, "lumadex-cli: "},
         {{}, 2, "lumadex-cli: missing WHAT"},
     };
@@ -295,8 +295,8 @@ TEST(Show, RefusalsSendNothingAndLeaveThePortAlone) {
     // An unknown name lists the names that exist.
     Pty pty;
     const PtyRun r = runOnPty(pty, {"show", d.file, "--port", pty.path, "text", "STOP"});
-    EXPECT_EQ(r.err, "lumadex-cli: no text named 'STOP'; the texts in " + d.file + " are:" +
-                         listed + "\n");
+    EXPECT_EQ(r.err, "lumadex-cli: no text named 'STOP'; the texts in " + d.file +
+                         " are:" + listed + "\n");
 
     // No port and no dry run; a port that cannot be opened, named with the reason.
     test::CliResult noPort = test::runCli({"show", d.file, "wheel"});
@@ -309,8 +309,8 @@ TEST(Show, RefusalsSendNothingAndLeaveThePortAlone) {
         << absent.err;
     EXPECT_EQ(absent.out, "");
     // A design that cannot be read.
-    test::CliResult missing = test::runCli({"show", (d.dir / "none.vfd").string(), "--dry-run",
-                                            "wheel"});
+    test::CliResult missing =
+        test::runCli({"show", (d.dir / "none.vfd").string(), "--dry-run", "wheel"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.out, "");
 }

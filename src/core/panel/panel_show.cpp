@@ -21,8 +21,8 @@ struct Word {
 };
 
 constexpr Word kWords[] = {
-    {"text", ShowWhat::Text},   {"digit", ShowWhat::Digit},   {"icon", ShowWhat::Icon},
-    {"wheel", ShowWhat::Wheel}, {"cross", ShowWhat::Cross},   {"all-on", ShowWhat::AllOn},
+    {"text", ShowWhat::Text},      {"digit", ShowWhat::Digit}, {"icon", ShowWhat::Icon},
+    {"wheel", ShowWhat::Wheel},    {"cross", ShowWhat::Cross}, {"all-on", ShowWhat::AllOn},
     {"all-off", ShowWhat::AllOff},
 };
 
@@ -105,9 +105,9 @@ std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(Project& project
     std::vector<std::string> names = showNames(project, what);
     const std::optional<int> position = findShowName(names, name);
     if (!position)
-        return PanelShowRefusal{"no " + std::string(kindWord(what)) + " named '" +
-                                    std::string(name) + "'",
-                                std::move(names), true};
+        return PanelShowRefusal{
+            "no " + std::string(kindWord(what)) + " named '" + std::string(name) + "'",
+            std::move(names), true};
     choice.position = *position;
     if (what == ShowWhat::Icon &&
         project.iconTable[static_cast<std::size_t>(*position)].bitMask == 0)
@@ -176,8 +176,7 @@ void runOnce(Project& project, const PanelShowChoice& choice, PanelGrid& grid, B
 
 void runPanelShow(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
                   ShowRepeat repeat) {
-    SendBoardCommand(board, kCmdSetDisplayMode, project.header.modeSet,
-                     project.header.keyScanSize);
+    SendBoardCommand(board, kCmdSetDisplayMode, project.header.modeSet, project.header.keyScanSize);
     for (int run = 0; run < repeat.runs; ++run) {
         runOnce(project, choice, grid, board);
         if (run + 1 < repeat.runs) {

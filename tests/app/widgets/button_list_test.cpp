@@ -23,12 +23,12 @@ private slots:
 void ButtonListTest::buttonsFromATable() {
     QWidget parent;
     Counter counter;
-    const auto made = buildButtons<Counter>(
-        &parent, &counter,
-        {
-            {"FirstBtn", "Turn  On ", {10, 20, 76, 25}, &Counter::firstClick},
-            {"SecondBtn", "\xB5s", {10, 50, 145, 21}, &Counter::secondClick},
-        });
+    const auto made =
+        buildButtons<Counter>(&parent, &counter,
+                              {
+                                  {"FirstBtn", "Turn  On ", {10, 20, 76, 25}, &Counter::firstClick},
+                                  {"SecondBtn", "\xB5s", {10, 50, 145, 21}, &Counter::secondClick},
+                              });
     QCOMPARE(made.size(), size_t(2));
     QCOMPARE(parent.findChildren<QPushButton*>().size(), 2);
     QCOMPARE(made[0]->objectName(), QStringLiteral("FirstBtn"));

@@ -60,11 +60,11 @@ TEST(PanelShow, WheelLightsEachPointOnceWithItsPause) {
     EXPECT_EQ(b.grid.displayImageByte(0x07), 0x40);
 
     // The sequence alone, as the steps say.
-    EXPECT_EQ(wheelShowSequence(b.project),
-              (ShowSequence{ShowStep::set(0x07 * 8 + 1), ShowStep::pause(32),
-                            ShowStep::set(0x07 * 8 + 1), ShowStep::pause(32),
-                            ShowStep::set(0x02 * 8 + 7), ShowStep::pause(32),
-                            ShowStep::pause(32)}));
+    EXPECT_EQ(
+        wheelShowSequence(b.project),
+        (ShowSequence{ShowStep::set(0x07 * 8 + 1), ShowStep::pause(32), ShowStep::set(0x07 * 8 + 1),
+                      ShowStep::pause(32), ShowStep::set(0x02 * 8 + 7), ShowStep::pause(32),
+                      ShowStep::pause(32)}));
 }
 
 TEST(PanelShow, RepeatedRunsTurnAllOffBetweenAndWaitTheInterval) {
@@ -149,8 +149,8 @@ TEST(PanelShow, PagesRunThroughTheirEditors) {
         // One press lights it; the repeat's "Turn All Off" darkens it, so
         // the second run lights it again.
         const Bytes press = command(kCmdWriteRam, 0x0B, 0x80);
-        EXPECT_EQ(b.board.bytes, concat({modeCommand(b.project), press,
-                                         command(kCmdAllSegments, 0, 0), press}));
+        EXPECT_EQ(b.board.bytes,
+                  concat({modeCommand(b.project), press, command(kCmdAllSegments, 0, 0), press}));
         EXPECT_TRUE(b.board.pauses.empty());
     }
     {
@@ -220,8 +220,8 @@ TEST(PanelShow, WhateverTheFileHoldsNothingReadsOutsideATable) {
     damaged.header.digitCount = 250;
     damaged.header.crossDirectSet = 1;
     damaged.wheelTable[0] = {1, 0xF0, 0x01};  // past the grid
-    damaged.textTable[0].cells[0] = 99;        // past Char8Table
-    damaged.textTable[0].cells[1] = 255;       // past Char14Table
+    damaged.textTable[0].cells[0] = 99;       // past Char8Table
+    damaged.textTable[0].cells[1] = 255;      // past Char14Table
     damaged.digitTable[1].segments[0] = {0xEE, 0x80};
     damaged.digitTable[2].segments[13] = {0x3F, 0x01};
     damaged.iconTable[0] = {1, "FAR", 0xC8, 0x04};
@@ -247,10 +247,9 @@ TEST(PanelShow, NamesMatchExactlyOrByPosition) {
         std::optional<int> position;
     };
     const Case cases[] = {
-        {"stop", 0},  {"play", 1},         {"STOP", {}},  {"sto", {}},  {"stop ", {}},
-        {"", 3},      {"#2", 4},           {"#1", 0},     {"#5", 4},    {"#6", {}},
-        {"#0", {}},   {"#-1", {}},         {"#+1", {}},   {"#1x", {}},  {"#", {}},
-        {"# 1", {}},  {"#99999999999", {}},
+        {"stop", 0}, {"play", 1}, {"STOP", {}}, {"sto", {}}, {"stop ", {}},        {"", 3},
+        {"#2", 4},   {"#1", 0},   {"#5", 4},    {"#6", {}},  {"#0", {}},           {"#-1", {}},
+        {"#+1", {}}, {"#1x", {}}, {"#", {}},    {"# 1", {}}, {"#99999999999", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(findShowName(names, c.name), c.position) << '"' << c.name << '"';
