@@ -1,6 +1,7 @@
 #include "core/firmware/header_generator.h"
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/firmware/character_codes.h"
@@ -227,30 +228,37 @@ void segmentSection(GeneratedText& out, const Project& p) {
     out << "};\n";
 }
 
-// Whether a line of the text begins with the define of the constant "VFD_" +
-// name, that is "#define VFD_" + name and a blank.
-bool definesVfdConstant(std::string_view text, std::string_view name) {
-    const std::string start = "#define VFD_" + std::string(name) + " ";
+// The names N for which a line of the text begins with "#define VFD_" + N
+// and a blank: the constants "VFD_" + N the text defines.
+void collectVfdConstants(std::string_view text, std::unordered_set<std::string>& names) {
+    constexpr std::string_view kStart = "#define VFD_";
     for (std::size_t at = 0; at < text.size();) {
-        if (text.compare(at, start.size(), start) == 0) return true;
-        const auto end = text.find('\n', at);
-        if (end == std::string_view::npos) break;
+        auto end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        if (line.starts_with(kStart)) {
+            const std::string_view rest = line.substr(kStart.size());
+            for (std::size_t blank = rest.find(' '); blank != std::string_view::npos;
+                 blank = rest.find(' ', blank + 1))
+                names.emplace(rest.substr(0, blank));
+        }
         at = end + 1;
     }
-    return false;
 }
 
 // A digit position is named by its constant "VFD_" + name when one of the two
 // headers defines it; otherwise by its row number, so the array never names
 // a constant the firmware does not have.
 void sequenceSection(GeneratedText& out, const Project& p, std::string_view funcText) {
-    const std::string cusSoFar = out.text();
+    std::unordered_set<std::string> defined;
+    collectVfdConstants(funcText, defined);
+    collectVfdConstants(out.text(), defined);
     sectionHeader(out, "Font Sequence");
     out << "code BYTE _pbSegSequence[]= {";
     for (int i = 0; i < p.header.digitCount; ++i) {
         if (i % 5 == 0) out << "\n  ";
         const std::string name = recordAt(p.digitTable, i).nameText();
-        if (definesVfdConstant(funcText, name) || definesVfdConstant(cusSoFar, name))
+        if (defined.contains(name))
             out << "VFD_" << name << ",";
         else
             out.dec(i) << ",";
