@@ -1,6 +1,8 @@
 // Lumadex: design and test the front panel of a disc player.
 #include <QTimer>
 
+#include <csignal>
+
 #include "app/main/app_context.h"
 #include "app/main/app_windows.h"
 #include "app/main/dialogs.h"
@@ -9,6 +11,11 @@
 #include "link/serial_link.h"
 
 int main(int argc, char** argv) {
+    // A save past a file size limit fails with a message (the writer reports
+    // it and keeps the old file) instead of ending the program.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     LumadexApplication app(argc, argv);
     // The tool windows outlive their closing; the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
