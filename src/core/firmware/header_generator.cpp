@@ -13,7 +13,6 @@ namespace lumadex {
 
 namespace {
 
-constexpr std::string_view kDigitZeroPrefix = "SEG_DIGIT_0";
 // The driver ICs' display control command: display on, brightest setting.
 constexpr unsigned kVfdControl = 0x8F;
 
@@ -45,15 +44,6 @@ RamPair crossPair(const CrossDirectRecord& entry, int k) {
 
 std::uint8_t scanKeyAt(const VfdKeyTable& keys, int i) {
     return i < static_cast<int>(keys.size()) ? keys[static_cast<std::size_t>(i)] : kUnassignedKey;
-}
-
-bool startsWithDigitZero(const CharRecord& record) {
-    return std::string_view(record.name, kDigitZeroPrefix.size()) == kDigitZeroPrefix;
-}
-
-// A record's name, or nothing when the record is not in use.
-std::string usedName(const CharRecord& record) {
-    return record.number != 0 ? record.nameText() : std::string();
 }
 
 void sectionHeader(GeneratedText& out, std::string_view title) {
@@ -384,26 +374,15 @@ void crossDirectSection(GeneratedText& out, const Project& p) {
 // Returns whether it printed any entry.
 bool patternEntries(GeneratedText& out, const CharacterCodes& codes, bool highByte) {
     const CharTable& table = codes.table();
-    auto chosen = [&](const CharRecord& r) {
-        return static_cast<unsigned>(highByte ? r.patternBytes[1] : r.patternBytes[0]);
-    };
-    bool any = false;
-    if (const auto d = codes.digitBlock()) {
-        for (int j = *d; j <= *d + 9; ++j) {
-            if (j % 5 == 0) out << "\n  ";
-            out.byte(chosen(recordAt(table, j)));
-        }
-        any = true;
+    const std::vector<CharacterEntry> entries = codes.entries();
+    for (const CharacterEntry& e : entries) {
+        if (e.lineIndex % 5 == 0) out << "\n  ";
+        const CharRecord& r = recordAt(table, e.position);
+        const bool printed = e.inDigitBlock || r.number != 0;
+        out.byte(printed ? static_cast<unsigned>(highByte ? r.patternBytes[1] : r.patternBytes[0])
+                         : 0u);
     }
-    for (int i = 0; i < static_cast<int>(table.size()) && table[static_cast<std::size_t>(i)].number;
-         ++i) {
-        if (i % 5 == 0) out << "\n  ";
-        if (startsWithDigitZero(table[static_cast<std::size_t>(i)])) i += 10;
-        const CharRecord& r = recordAt(table, i);
-        out.byte(r.number != 0 ? chosen(r) : 0u);
-        any = true;
-    }
-    return any;
+    return !entries.empty();
 }
 
 void characterSection(GeneratedText& out, const CharacterCodes& codes, int segmentSize) {
@@ -441,12 +420,6 @@ void define(GeneratedText& out, std::string_view name, long value) {
     out.dec(value) << "\n";
 }
 
-// A character constant; a record without a name gives none, since a define
-// needs a name.
-void characterDefine(GeneratedText& out, std::string_view name, long value) {
-    if (!name.empty()) define(out, name, value);
-}
-
 void upperCaseName(TextRecord& text) {
     for (char& c : text.name) {
         if (c == '\0') break;
@@ -474,21 +447,9 @@ void iconIndexSection(GeneratedText& out, const Project& p) {
 
 void characterIndexSection(GeneratedText& out, const CharacterCodes& codes) {
     sectionHeader(out, "Character index table");
-    if (!codes.hasTable()) return;
-    const CharTable& table = codes.table();
-    if (const auto d = codes.digitBlock()) {
-        for (int j = *d; j <= *d + 9; ++j)
-            characterDefine(out, recordAt(table, j).nameText(), j - *d);
-    }
-    bool pastDigits = false;
-    for (int i = 0; i < static_cast<int>(table.size()) && table[static_cast<std::size_t>(i)].number;
-         ++i) {
-        if (startsWithDigitZero(table[static_cast<std::size_t>(i)])) {
-            i += 10;
-            pastDigits = true;
-        }
-        characterDefine(out, usedName(recordAt(table, i)), pastDigits ? i : i + 10);
-    }
+    // A record without a name gives no constant, since a define needs a name.
+    for (const CharacterEntry& e : codes.entries())
+        if (!e.name.empty()) define(out, e.name, e.code);
 }
 
 // Digit positions the firmware addresses by a fixed name besides their own.
