@@ -145,10 +145,37 @@ private:
 
     void constants() {
         const ProjectHeader& h = p_.header;
+        // The firmware defines every key name as "#define NAME CODE"; the
+        // key scan list and the key table files print the names of the codes
+        // they hold.
         const int keys = tableCount(p_.irKeyNameTable);
+        const std::vector<bool> printed = printedKeyNames();
         for (int i = 0; i < keys; ++i) {
             const KeyNameRecord& k = at(p_.irKeyNameTable, i);
-            define(k.nameText(), k.keyCode, DesignPlace::IrKeyNameTable, i, k.nameText(), "");
+            const std::string name = k.nameText();
+            if (printed[static_cast<std::size_t>(i)] || isIdentifier(name)) {
+                define(name, k.keyCode, DesignPlace::IrKeyNameTable, i, name, "");
+                continue;
+            }
+            // Not printed: only the macro its define makes matters, the
+            // identifier the name begins with.
+            std::size_t lead = 0;
+            while (lead < name.size() && isIdentifier(name.substr(0, lead + 1))) ++lead;
+            if (lead == 0 || (lead < name.size() && name[lead] == '(')) {
+                error(DesignPlace::IrKeyNameTable, i, name,
+                      "The firmware defines every key name as a constant, and this name cannot "
+                      "be one; use only letters, digits and underscores, and begin with a letter "
+                      "or underscore.");
+                continue;
+            }
+            defines_.push_back({name.substr(0, lead),
+                                name.substr(lead) + " " + std::to_string(k.keyCode),
+                                DesignPlace::IrKeyNameTable, i, name});
+            prefixes_.push_back("");
+            warning(DesignPlace::IrKeyNameTable, i, name,
+                    "The key name is no C identifier, so the firmware defines " +
+                        inQuotes(name.substr(0, lead)) + " instead; use only letters, digits "
+                        "and underscores.");
         }
         const int texts = tableCount(p_.textTable);
         for (int m = 0; m < texts; ++m) {
@@ -216,6 +243,28 @@ private:
         }
     }
 
+    // Which entries of the key name table the generated files print: the
+    // first entry in use for each code of the key scan list and the two key
+    // table files.
+    std::vector<bool> printedKeyNames() const {
+        std::vector<bool> printed(p_.irKeyNameTable.size(), false);
+        const int keys = tableCount(p_.irKeyNameTable);
+        auto mark = [&](std::uint8_t code) {
+            for (int i = 0; i < keys; ++i)
+                if (at(p_.irKeyNameTable, i).keyCode == code) {
+                    printed[static_cast<std::size_t>(i)] = true;
+                    return;
+                }
+        };
+        const int vfdKeys = static_cast<int>(p_.vfdKeyTable.size());
+        for (int i = 0; i < p_.header.keyScanSize; ++i)
+            mark(i < vfdKeys ? at(p_.vfdKeyTable, i) : kUnassignedKey);
+        const int slots = keySlotCount(keyIcTypeForDriver(p_.header.driverIc));
+        for (int i = 0; i < std::min(slots, vfdKeys); ++i) mark(at(p_.vfdKeyTable, i));
+        for (const std::uint8_t code : p_.irKeyTable) mark(code);
+        return printed;
+    }
+
     // ---- tables -------------------------------------------------------------
 
     void icons() {
@@ -273,7 +322,9 @@ private:
             for (const auto& [other, letters] : shared)
                 warning(DesignPlace::DigitTable, i, d.nameText(),
                         std::string(letters.size() == 1 ? "Segment " : "Segments ") +
-                            listed(letters) + " light RAM bits that digit record " +
+                            listed(letters) +
+                            (letters.size() == 1 ? " lights" : " light") +
+                            " RAM bits that digit record " +
                             std::to_string(other + 1) + " " +
                             inQuotes(at(p_.digitTable, other).nameText()) +
                             " uses too; give each segment its own bit.");
@@ -327,9 +378,10 @@ private:
             const std::string name = t.nameText();
             if (!otherSize.empty())
                 warning(DesignPlace::TextTable, m, name,
-                        cellList(otherSize) + (otherSize.size() == 1 ? " holds a " : " hold ") +
-                            (fourteen ? "8" : "14") + "-segment character" +
-                            (otherSize.size() == 1 ? "" : "s") + " on " +
+                        cellList(otherSize) +
+                            (otherSize.size() == 1 ? (fourteen ? " holds an 8" : " holds a 14")
+                                                   : (fourteen ? " hold 8" : " hold 14")) +
+                            "-segment character" + (otherSize.size() == 1 ? "" : "s") + " on " +
                             (fourteen ? "a 14" : "an 8") +
                             "-segment panel; choose characters of the panel's table.");
             if (!pastTable.empty())
