@@ -161,7 +161,9 @@ private:
             // identifier the name begins with.
             std::size_t lead = 0;
             while (lead < name.size() && isIdentifier(name.substr(0, lead + 1))) ++lead;
-            if (lead == 0 || (lead < name.size() && name[lead] == '(')) {
+            // After the macro's name the compiler wants a blank (a bracket
+            // would start parameters, anything else draws a complaint).
+            if (lead == 0 || (lead < name.size() && name[lead] != ' ' && name[lead] != '\t')) {
                 error(DesignPlace::IrKeyNameTable, i, name,
                       "The firmware defines every key name as a constant, and this name cannot "
                       "be one; use only letters, digits and underscores, and begin with a letter "

@@ -77,6 +77,11 @@ public:
         h.driverIc = static_cast<std::uint8_t>(below(5));
         h.modeSet = static_cast<std::uint8_t>(below(13));
         h.crossDirectSet = below(2);
+        // Now and then settings only a hand-made file holds.
+        if (below(8) == 0) h.segmentSize = static_cast<std::uint8_t>(below(256));
+        if (below(8) == 0) h.keyScanSize = static_cast<std::uint8_t>(below(256));
+        if (below(8) == 0) h.digitCount = static_cast<std::uint8_t>(below(256));
+        if (below(8) == 0) h.driverIc = static_cast<std::uint8_t>(below(256));
 
         if (below(6) == 0) p.iconTable = {};
         if (below(6) == 0) p.textTable = {};
@@ -123,9 +128,12 @@ private:
         static const char* const pool[] = {
             // Fresh names, mostly.
             "NEW_ONE", "NEW_TWO", "new_three", "Four4", "_five", "SEG_SIX", "SEVEN_7",
-            // Names the design already has, in another table or in another case.
+            // Names the design already has, in another table or in another case,
+            // or that make a constant another table makes.
             "stop", "STOP", "Stop", "SEG_HR", "MODE_TITLE", "SEG_CHAR_A", "IR_PLAY", "SEG_MAX",
-            "SEG_TITLE", "TITLE",
+            "SEG_TITLE", "TITLE", "SEG_MSG_STOP", "VFD_MODE_TITLE", "VFD_SEG_MAX", "IR_NONE",
+            "VFD_SEG_HR", "SEG_DIGIT_0", "SEG_TITLE_HIGH", "SEG_CHAP_HIGH", "VFD_SEG_TRACK",
+            "MODE_CHAPTER",
             // Keywords, typedefs and fixed macros.
             "code", "data", "int", "BYTE", "MODESET", "SEG_SIZE", "CONTROL", "VFD_SUPPORT",
             // No identifiers.
