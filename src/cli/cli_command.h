@@ -54,5 +54,6 @@ Run addHeaders(CLI::App& parent, const Command& self);
 Run addKeyfile(CLI::App& parent, const Command& self);
 Run addIrfile(CLI::App& parent, const Command& self);
 Run addMonitor(CLI::App& parent, const Command& self);
+Run addCheck(CLI::App& parent, const Command& self);
 
 }  // namespace lumadex::cli

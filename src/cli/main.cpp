@@ -21,6 +21,11 @@ constexpr std::array kCommands = {
             "project's display driver selects",
             addKeyfile},
     Command{"irfile", "PROJECT.vfd -o FILE|-", "write the IR key table file", addIrfile},
+    Command{"check", "PROJECT.vfd [--werror]",
+            "check the design for what would stop the firmware build or lose a value (errors) "
+            "and what is probably wrong (warnings), one line each on standard output; exit "
+            "status 1 when there is an error, with --werror also for a warning",
+            addCheck},
     Command{"monitor", "[DEVICE|-]",
             "list the board's bytes and reports from a serial device (until interrupted) or "
             "from standard input",
