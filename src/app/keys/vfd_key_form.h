@@ -1,30 +1,66 @@
-// The front-panel key window: assigns the key codes the board reports to key
-// names, switches the panel LEDs and writes the key table file.
+// The front-panel key window: assigns the scan codes the board reports to key
+// names, keeps the shared key name list, switches the panel LEDs and writes
+// the key table file. The received code, the key IC and the LED state live in
+// the core VfdKeyEditor; the window shows what it reports.
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
+#include "core/keys/key_name_editor.h"
+#include "core/keys/key_report_listener.h"
+#include "core/keys/vfd_key_editor.h"
+
 struct AppContext;
+class ClickListBox;
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
-class TVFDKeyForm : public QWidget {
+class TVFDKeyForm : public QWidget,
+                    private lumadex::KeyNamesListener,
+                    private lumadex::KeyReportListener {
     Q_OBJECT
 public:
-    explicit TVFDKeyForm(AppContext& context, QWidget* parent = nullptr);
+    TVFDKeyForm(AppContext& context, lumadex::KeyNameEditor& names, lumadex::VfdKeyEditor& editor,
+                QWidget* parent = nullptr);
+    ~TVFDKeyForm() override;
 
-    // After a project load: follow the loaded driver and refill the lists.
+    // After a project load: the key IC box follows the loaded driver, and
+    // both lists are filled again.
     void projectLoaded();
 
-    // A front-panel key report from the board: keeps the code, which "Assign
-    // Key" takes its slot from, and shows it in red in InKeyValEdit.
-    void keyReportReceived(std::uint8_t code);
-    std::uint8_t receivedKeyCode() const { return receivedKeyCode_; }
+    lumadex::VfdKeyEditor& editor() { return editor_; }
+
+    void VKeyAssBtnClick();
+    void VKeyClrtBtnClick();
+    void VKAddBtnClick();
+    void VFDChangeClick();
+    void VFDKeyDefListClick();
+    void KeyTypeBoxChange();
+    void VFDICBoxChange();
+    // Shared by the five LED boxes; box 0 to 4 is "Led 1" to "Led5".
+    void Led1BoxClick(int box);
+    void VMakeBtnClick();
+    void Button1Click();
+    void VKeyClsBtnClick();
 
 private:
     void buildControls();
+    void fillNames();
+    void fillSlots();
+    void keyNamesChanged() override;
+    void keyReported(lumadex::KeyReport kind, std::uint8_t value) override;
 
     AppContext& context_;
+    lumadex::KeyNameEditor& names_;
+    lumadex::VfdKeyEditor& editor_;
     QLineEdit* inKeyValEdit_ = nullptr;
-    std::uint8_t receivedKeyCode_ = 0;
+    QComboBox* vfdIcBox_ = nullptr;
+    QComboBox* keyTypeBox_ = nullptr;
+    ClickListBox* keyDefList_ = nullptr;
+    QLineEdit* inVKeyEdit_ = nullptr;
+    ClickListBox* keyList_ = nullptr;
+    std::array<QCheckBox*, lumadex::VfdKeyEditor::kLedBoxes> ledBoxes_{};
 };

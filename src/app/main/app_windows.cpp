@@ -4,13 +4,18 @@
 #include "link/serial_link.h"
 
 AppWindows::AppWindows(AppContext& context) {
+    keyNames = std::make_unique<lumadex::KeyNameEditor>(context.project);
+    vfdKeys = std::make_unique<lumadex::VfdKeyEditor>(context.project, *keyNames, *context.board,
+                                                      context.receiveFrame);
+    irKeys = std::make_unique<lumadex::IrKeyEditor>(context.project, *keyNames, *context.board,
+                                                    context.receiveFrame);
     mainForm = std::make_unique<TMainForm>(context);
     vfdForm = std::make_unique<TVFDForm>(context);
-    vfdKeyForm = std::make_unique<TVFDKeyForm>(context);
-    irKeyForm = std::make_unique<TIRKeyForm>(context);
+    vfdKeyForm = std::make_unique<TVFDKeyForm>(context, *keyNames, *vfdKeys);
+    irKeyForm = std::make_unique<TIRKeyForm>(context, *keyNames, *irKeys);
     mainForm->setToolWindows(vfdForm.get(), vfdKeyForm.get(), irKeyForm.get());
     receiveDispatcher = std::make_unique<ReceiveDispatcher>(
-        context.receiveFrame, mainForm->receiveData(), *vfdKeyForm, *irKeyForm);
+        context.receiveFrame, mainForm->receiveData(), *vfdKeys, *irKeys);
     if (context.link)
         QObject::connect(context.link, &SerialLink::bytesReceived, receiveDispatcher.get(),
                          &ReceiveDispatcher::deliver);
@@ -23,4 +28,7 @@ AppWindows::~AppWindows() {
     vfdKeyForm.reset();
     vfdForm.reset();
     mainForm.reset();
+    irKeys.reset();
+    vfdKeys.reset();
+    keyNames.reset();
 }

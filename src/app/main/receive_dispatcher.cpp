@@ -1,11 +1,12 @@
 #include "app/main/receive_dispatcher.h"
 
-#include "app/keys/ir_key_form.h"
 #include "app/main/receive_data_model.h"
-#include "app/keys/vfd_key_form.h"
+#include "core/keys/ir_key_editor.h"
+#include "core/keys/vfd_key_editor.h"
 
 ReceiveDispatcher::ReceiveDispatcher(lumadex::ReceiveFrame& frame, ReceiveDataModel& receiveData,
-                                     TVFDKeyForm& vfdKeys, TIRKeyForm& irKeys, QObject* parent)
+                                     lumadex::VfdKeyEditor& vfdKeys, lumadex::IrKeyEditor& irKeys,
+                                     QObject* parent)
     : QObject(parent),
       frame_(frame),
       receiveData_(receiveData),
@@ -18,9 +19,9 @@ void ReceiveDispatcher::deliver(const QByteArray& bytes) {
     receiveData_.append(bytes);
     for (const char c : bytes) {
         const lumadex::ReceiveEvents events = frame_.OnByteReceived(static_cast<std::uint8_t>(c));
-        if (events.panelKey) vfdKeys_.keyReportReceived(*events.panelKey);
-        if (events.irCustomCode) irKeys_.customCodeReceived(*events.irCustomCode);
-        if (events.irSubCustomCode) irKeys_.customSubCodeReceived(*events.irSubCustomCode);
-        if (events.irKeyValue) irKeys_.keyValueReceived(*events.irKeyValue);
+        if (events.panelKey) vfdKeys_.keyReported(*events.panelKey);
+        if (events.irCustomCode) irKeys_.customCodeReported(*events.irCustomCode);
+        if (events.irSubCustomCode) irKeys_.customSubCodeReported(*events.irSubCustomCode);
+        if (events.irKeyValue) irKeys_.keyValueReported(*events.irKeyValue);
     }
 }

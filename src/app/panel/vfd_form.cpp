@@ -9,7 +9,9 @@
 #include <QTabWidget>
 
 #include "app/main/app_context.h"
+#include "app/panel/pages/char_page.h"
 #include "app/panel/pages/panel_page.h"
+#include "app/panel/pages/text_page.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "core/panel/grid_cell.h"
@@ -86,8 +88,8 @@ void TVFDForm::buildControls() {
     pages_->setGeometry(8, 108, 428, 468);
     addPage(kFontPage, new PlainPage(context_, *this, "FontPage", "InRamBitEdit"), "Font");
     addPage(kIconPage, new PlainPage(context_, *this, "IconPage", "InIconRBEdit"), "Icon");
-    addPage(kCharPage, new PlainPage(context_, *this, "CharPage"), "Char");
-    addPage(kTextPage, new PlainPage(context_, *this, "TextPage"), "Text");
+    addPage(kCharPage, new CharPage(context_, *this), "Char");
+    addPage(kTextPage, new TextPage(context_, *this), "Text");
     addPage(kWheelPage, new PlainPage(context_, *this, "WheelPage", "InWheelEdit"), "Wheel");
     connect(pages_, &QTabWidget::currentChanged, this, &TVFDForm::VFDConPageChange);
 
@@ -98,13 +100,19 @@ void TVFDForm::buildControls() {
 
     setDirMenu_ = new QMenu(this);
     setDirMenu_->setObjectName(QStringLiteral("SetDirMsgMenu"));
-    setDirMenu_->addAction(QStringLiteral("Set as Cross Direct"))
-        ->setObjectName(QStringLiteral("SetDir"));
-    setDirMenu_->addAction(QStringLiteral("Clear All Cross Direct"))
-        ->setObjectName(QStringLiteral("ClearAllCrossDirect1"));
-    // The menu's actions are wired by the direct-cross table.
+    QAction* setDir = setDirMenu_->addAction(QStringLiteral("Set as Cross Direct"));
+    setDir->setObjectName(QStringLiteral("SetDir"));
+    connect(setDir, &QAction::triggered, this, &TVFDForm::SetDirClick);
+    QAction* clearAll = setDirMenu_->addAction(QStringLiteral("Clear All Cross Direct"));
+    clearAll->setObjectName(QStringLiteral("ClearAllCrossDirect1"));
+    connect(clearAll, &QAction::triggered, this, &TVFDForm::ClearAllCrossDirect1Click);
+    // The menu remembers the label it was opened on: "Set as Cross Direct"
+    // reads the address from that label's name.
     connect(ramGrid_, &RamBitGrid::labelMenuRequested, this,
-            [this](int, const QPoint& globalPos) { setDirMenu_->popup(globalPos); });
+            [this](int address, const QPoint& globalPos) {
+                menuLabel_ = ramGrid_->label(address)->objectName();
+                setDirMenu_->popup(globalPos);
+            });
 }
 
 void TVFDForm::addPage(Page which, PanelPage* page, const char* caption) {
@@ -210,6 +218,15 @@ void TVFDForm::TurnAllOnBtnClick() {
 
 void TVFDForm::TurnAllOffBtnClick() {
     grid_.turnAllOff();
+}
+
+void TVFDForm::SetDirClick() {
+    const auto address = lumadex::CrossDirectEditor::labelAddress(latin1Bytes(menuLabel_));
+    if (address) static_cast<TextPage*>(page(kTextPage))->setAsCrossDirect(*address);
+}
+
+void TVFDForm::ClearAllCrossDirect1Click() {
+    static_cast<TextPage*>(page(kTextPage))->clearAllCrossDirect();
 }
 
 void TVFDForm::cellChanged(int cell, bool on, lumadex::RamPair currentRamBit) {

@@ -48,6 +48,10 @@ public:
     void Ram00Click(int address);
     void TurnAllOnBtnClick();
     void TurnAllOffBtnClick();
+    // The menu of the address labels: the direct-cross table of the Text
+    // page's selected message.
+    void SetDirClick();
+    void ClearAllCrossDirect1Click();
 
     // The pages of VFDConPage, in tab order.
     enum Page { kFontPage, kIconPage, kCharPage, kTextPage, kWheelPage, kPageCount };
@@ -86,4 +90,5 @@ private:
     PanelPage* pageList_[kPageCount] = {};
     RamBitGrid* ramGrid_ = nullptr;
     QMenu* setDirMenu_ = nullptr;
+    QString menuLabel_;  // the name of the label SetDirMsgMenu was opened on
 };

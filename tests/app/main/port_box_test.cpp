@@ -108,11 +108,11 @@ void PortBoxTest::boardSessionOverAPseudoTerminal() {
 
     TVFDKeyForm* vfdKeys = app.windows->vfdKeyForm.get();
     TIRKeyForm* irKeys = app.windows->irKeyForm.get();
-    QCOMPARE(vfdKeys->receivedKeyCode(), 0x1C);
+    QCOMPARE(vfdKeys->editor().receivedKeyCode(), 0x1C);
     QCOMPARE(vfdKeys->findChild<QLineEdit*>("InKeyValEdit")->text(), QStringLiteral("0x1C"));
-    QCOMPARE(irKeys->customCode(), 0x00);
-    QCOMPARE(irKeys->customSubCode(), 0xFF);
-    QCOMPARE(irKeys->receivedKeyValue(), 0x45);
+    QCOMPARE(irKeys->editor().customCode(), 0x00);
+    QCOMPARE(irKeys->editor().customSubCode(), 0xFF);
+    QCOMPARE(irKeys->editor().receivedKeyValue(), 0x45);
     QCOMPARE(irKeys->findChild<QLineEdit*>("InKeyCusEdit")->text(), QStringLiteral("0x00"));
     QCOMPARE(irKeys->findChild<QLineEdit*>("InKeySubCusEdit")->text(), QStringLiteral("0xFF"));
     QCOMPARE(irKeys->findChild<QLineEdit*>("InKeyDataEdit")->text(), QStringLiteral("0x45"));
@@ -121,8 +121,11 @@ void PortBoxTest::boardSessionOverAPseudoTerminal() {
                  QColor(Qt::red));
     QCOMPARE(app.context.receiveFrame.count(), 0);
 
-    // "Close Tool" closes the link.
+    // The custom sub code 0xFF is the design's now, so "Close Tool" offers
+    // to save it first; without saving, it closes the link.
+    app.dialogs.yesNoCancel.push_back(Dialogs::Answer::No);
     click(app, "Button3");
+    QCOMPARE(app.dialogs.texts("questionWithCancel").size(), 1);
     QVERIFY(!link.isOpen());
 }
 

@@ -60,7 +60,7 @@ void ReceiveDataTest::reportsReachTheKeyWindows() {
     dispatcher.deliver(bytes({0x26, 0x26, 0x00, 0x00, 0x0F}));
     QCOMPARE(keyVal->text(), QString());
     dispatcher.deliver(bytes({0x0F, 0x0A, 0x00}));
-    QCOMPARE(vfdKeys->receivedKeyCode(), 0x0A);
+    QCOMPARE(vfdKeys->editor().receivedKeyCode(), 0x0A);
     QCOMPARE(keyVal->text(), QStringLiteral("0x0A"));
     QVERIFY(isRed(keyVal));
     for (QLineEdit* b : {cus, subCus, data}) QCOMPARE(b->text(), QString());
@@ -68,19 +68,19 @@ void ReceiveDataTest::reportsReachTheKeyWindows() {
     // Custom code with key value from one frame, then the sub code.
     dispatcher.deliver(
         bytes({0x00, 0x00, 0xF1, 0xF3, 0xC5, 0x00, 0x00, 0x00, 0xF2, 0x00, 0x3B, 0x00}));
-    QCOMPARE(irKeys->customCode(), 0xC5);
-    QCOMPARE(irKeys->receivedKeyValue(), 0xC5);
-    QCOMPARE(irKeys->customSubCode(), 0x3B);
+    QCOMPARE(irKeys->editor().customCode(), 0xC5);
+    QCOMPARE(irKeys->editor().receivedKeyValue(), 0xC5);
+    QCOMPARE(irKeys->editor().customSubCode(), 0x3B);
     QCOMPARE(cus->text(), QStringLiteral("0xC5"));
     QCOMPARE(data->text(), QStringLiteral("0xC5"));
     QCOMPARE(subCus->text(), QStringLiteral("0x3B"));
     for (QLineEdit* b : {cus, subCus, data}) QVERIFY(isRed(b));
-    QCOMPARE(vfdKeys->receivedKeyCode(), 0x0A);  // untouched by IR reports
+    QCOMPARE(vfdKeys->editor().receivedKeyCode(), 0x0A);  // untouched by IR reports
 
     // An unrecognised frame leaves the receiver stuck: later reports change nothing.
     dispatcher.deliver(
         bytes({0x00, 0x00, 0x0F, 0x10, 0x44, 0x00, 0x00, 0x00, 0x0F, 0x0F, 0x55, 0x00}));
-    QCOMPARE(vfdKeys->receivedKeyCode(), 0x0A);
+    QCOMPARE(vfdKeys->editor().receivedKeyCode(), 0x0A);
     QCOMPARE(keyVal->text(), QStringLiteral("0x0A"));
     QVERIFY(app.context.receiveFrame.stuck());
 }
@@ -132,7 +132,7 @@ void ReceiveDataTest::resetRs232SendsTheResetSequenceAndFreesTheReceiver() {
     QCOMPARE(app.context.receiveFrame.count(), 0);
 
     app.windows->receiveDispatcher->deliver(bytes({0x00, 0x00, 0x0F, 0x0F, 0x17, 0x00}));
-    QCOMPARE(app.windows->vfdKeyForm->receivedKeyCode(), 0x17);
+    QCOMPARE(app.windows->vfdKeys->receivedKeyCode(), 0x17);
     QCOMPARE(app.dialogs.shown.size(), size_t(0));
 }
 

@@ -1,0 +1,166 @@
+#include "core/panel/char_editor.h"
+
+#include <algorithm>
+
+namespace lumadex {
+
+namespace {
+
+constexpr int kCharCapacity = static_cast<int>(std::tuple_size_v<CharTable>);
+constexpr std::string_view kCleanName = "SEG_CLEAN";
+
+// The number a record at a position carries: position + 1 in Char8Table,
+// position + 101 in Char14Table.
+std::uint8_t recordNumber(int kind, int position) {
+    return static_cast<std::uint8_t>(position + (kind == 8 ? 1 : 101));
+}
+
+// The value a text cell holds to show the pattern at a position.
+int referenceValue(int kind, int position) {
+    return kind == 8 ? position : 100 + position;
+}
+
+std::string quoted(const std::string& name, const char* tail) {
+    return "'" + name + "'" + tail;
+}
+
+}  // namespace
+
+CharEditor::CharEditor(Project& project) : project_(project) {}
+
+bool CharEditor::isSelected(int kind, int selected) const {
+    return selected >= 0 && selected < tableCount(table(kind));
+}
+
+std::vector<std::string> CharEditor::names(int kind) const {
+    const CharTable& t = table(kind);
+    std::vector<std::string> out;
+    const int n = tableCount(t);
+    for (int i = 0; i < n; ++i) out.push_back(t[static_cast<std::size_t>(i)].nameText());
+    return out;
+}
+
+std::uint16_t CharEditor::pattern(int kind, int position) const {
+    if (position < 0 || position >= kCharCapacity) return 0;
+    return table(kind)[static_cast<std::size_t>(position)].pattern();
+}
+
+std::vector<std::string> CharEditor::litShapes(std::uint16_t pattern, int kind) {
+    static const char* const kFourteen[kSegmentSlots][4] = {
+        {"A"},
+        {"B"},
+        {"C"},
+        {"D"},
+        {"E"},
+        {"F"},
+        {"G"},
+        {"H1", "H2", "H3", "H4"},
+        {"M"},
+        {"J"},
+        {"P"},
+        {"N1", "N2", "N3", "N4"},
+        {"K1", "K2", "K3", "K4"},
+        {"R1", "R2", "R3", "R4"},
+    };
+    std::vector<std::string> out;
+    const int bits = std::min(kind, kSegmentSlots);
+    for (int j = 0; j < bits; ++j) {
+        if (!(pattern & (1u << j))) continue;
+        for (const char* shape : kFourteen[j])
+            if (shape) out.emplace_back(shape);
+        if (kind == 8 && j == 6) out.emplace_back("M");
+        if (kind == 8 && j == 7)
+            for (const char* shape : kFourteen[11]) out.emplace_back(shape);
+    }
+    return out;
+}
+
+EditOutcome CharEditor::setSegment(int kind, int selected, int bit, bool on) {
+    if (!isSelected(kind, selected) || bit < 0 || bit >= kSegmentSlots)
+        return EditOutcome::nothing();
+    CharRecord& r = table(kind)[static_cast<std::size_t>(selected)];
+    const auto b = static_cast<std::uint16_t>(1u << bit);
+    r.setPattern(static_cast<std::uint16_t>(on ? r.pattern() | b : r.pattern() & ~b));
+    return EditOutcome::done(true, selected);
+}
+
+EditOutcome CharEditor::addChar(int kind, std::string_view name) {
+    if (name.empty()) return EditOutcome::refuse("Please input new Char Name!");
+    CharTable& t = table(kind);
+    const int n = tableCount(t);
+    if (n >= kCharCapacity) return EditOutcome::refuse("Too many Char,not more than 80");
+    CharRecord& r = t[static_cast<std::size_t>(n)];
+    r.number = recordNumber(kind, n);
+    r.setName(name);
+    return EditOutcome::done(true, n);
+}
+
+EditOutcome CharEditor::clearChar(int kind, int selected) {
+    if (!isSelected(kind, selected)) return EditOutcome::refuse("Please select Char to be clear");
+    table(kind)[static_cast<std::size_t>(selected)].setPattern(0);
+    return EditOutcome::done(true, selected);
+}
+
+EditOutcome CharEditor::changeName(int kind, int selected, std::string_view name, bool confirmed) {
+    if (!isSelected(kind, selected))
+        return EditOutcome::refuse("Please select Char from Character List ");
+    if (name.empty()) return EditOutcome::refuse("Please input new Char Name!");
+    if (!confirmed) return EditOutcome::ask("Do you want to change name of the Char?");
+    table(kind)[static_cast<std::size_t>(selected)].setName(name);
+    return EditOutcome::done(true, selected);
+}
+
+EditOutcome CharEditor::deleteChar(int kind, int selected) {
+    if (!isSelected(kind, selected)) return EditOutcome::refuse("Please select Char to be delete");
+    CharTable& t = table(kind);
+    const int n = tableCount(t);
+    const auto s = static_cast<std::size_t>(selected);
+
+    int clean = n;
+    for (int i = 0; i < n; ++i)
+        if (t[static_cast<std::size_t>(i)].nameText().starts_with(kCleanName)) {
+            clean = i;
+            break;
+        }
+    if (selected <= clean)
+        return EditOutcome::refuse(
+            quoted(t[s].nameText(), "  is basic font sets, can not be deleted"));
+
+    // The messages in use and the cells of each that the panel shows.
+    TextTable& texts = project_.textTable;
+    const int messages = tableCount(texts);
+    const int cells = std::min<int>(project_.header.digitCount, kTextCells);
+    const auto eachCell = [&](auto&& visit) {
+        for (int m = 0; m < messages; ++m)
+            for (int c = 0; c < cells; ++c)
+                visit(texts[static_cast<std::size_t>(m)].cells[static_cast<std::size_t>(c)]);
+    };
+
+    const int value = referenceValue(kind, selected);
+    bool used = false;
+    eachCell([&](std::uint8_t cell) { used = used || cell == value; });
+    if (used)
+        return EditOutcome::refuse(
+            quoted(t[s].nameText(), "  has been used in Text Message, can not be deleted"));
+
+    // In increasing order, so that a cell moved from k to k - 1 is not moved
+    // again.
+    for (int k = selected + 1; k < n; ++k) {
+        const int from = referenceValue(kind, k);
+        eachCell([&](std::uint8_t& cell) {
+            if (cell == from) cell = static_cast<std::uint8_t>(from - 1);
+        });
+    }
+
+    for (int i = selected; i + 1 < n; ++i) {
+        CharRecord& to = t[static_cast<std::size_t>(i)];
+        const CharRecord& from = t[static_cast<std::size_t>(i + 1)];
+        std::copy(std::begin(from.name), std::end(from.name), std::begin(to.name));
+        to.setPattern(from.pattern());
+        to.number = recordNumber(kind, i);
+    }
+    t[static_cast<std::size_t>(n - 1)] = CharRecord{};
+    return EditOutcome::done(true, selected - 1);
+}
+
+}  // namespace lumadex
