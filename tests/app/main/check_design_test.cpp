@@ -69,6 +69,7 @@ private slots:
     void buttonListsEveryFinding();
     void doubleClickOpensTheRecordsPage();
     void doubleClickOnAKeyNameOpensTheIrKeyWindow();
+    void doubleClickOnATextOpensTheTextPageOnIt();
     void makeDataFileWithErrorsAsksAndNoWritesNothing();
     void makeDataFileWithErrorsWritesOnYes();
 };
@@ -127,8 +128,28 @@ void CheckDesignTest::doubleClickOnAKeyNameOpensTheIrKeyWindow() {
     QVERIFY(key != findings.end());
     doubleClickFinding(form, static_cast<int>(key - findings.begin()));
     QVERIFY(app.windows->irKeyForm->isVisible());
-    if (auto* list = app.windows->irKeyForm->findChild<QListWidget*>(QStringLiteral("IRKeyDefList")))
-        QCOMPARE(list->currentRow(), 5);
+    auto* list = app.windows->irKeyForm->findChild<QListWidget*>(QStringLiteral("IRKeyDefList"));
+    QVERIFY(list);
+    QCOMPARE(list->currentRow(), 5);
+}
+
+void CheckDesignTest::doubleClickOnATextOpensTheTextPageOnIt() {
+    AppFixture app;
+    app.context.project.textTable[2].setName("STOP");
+    click(app.windows->mainForm.get(), "MainCheckBtn");
+    TCheckForm* form = checkForm(app);
+    const auto& findings = form->findings();
+    const auto text = std::find_if(findings.begin(), findings.end(), [](const auto& f) {
+        return f.place == lumadex::DesignPlace::TextTable;
+    });
+    QVERIFY(text != findings.end());
+    doubleClickFinding(form, static_cast<int>(text - findings.begin()));
+    TVFDForm* panel = app.windows->vfdForm.get();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->currentPage(), TVFDForm::kTextPage);
+    auto* list = panel->findChild<QListWidget*>(QStringLiteral("TextListBox"));
+    QVERIFY(list);
+    QCOMPARE(list->currentRow(), 2);
 }
 
 void CheckDesignTest::makeDataFileWithErrorsAsksAndNoWritesNothing() {
