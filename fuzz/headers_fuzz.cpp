@@ -2,12 +2,14 @@
 // file the firmware gets from it in memory: both headers and both key table
 // files. Whatever the settings and tables hold, generation stays inside the
 // tables, ends "vfd_cus.h" with its closing conditionals, and a second run on
-// the design it leaves (text names upper-cased) gives the same bytes.
+// the design it leaves (text names upper-cased) gives the same bytes. The
+// design check runs over it too.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
 
+#include "core/check/design_check.h"
 #include "core/firmware/header_generator.h"
 #include "core/firmware/key_file.h"
 #include "core/model/project.h"
@@ -28,5 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (vfdKeyFileText(project, keyIc).empty()) std::abort();
     }
     if (irKeyFileText(project).empty()) std::abort();
+
+    for (const Finding& f : checkDesign(project))
+        if (findingLine(f).empty()) std::abort();
     return 0;
 }
