@@ -51,8 +51,8 @@ TEST(CliCheck, ADesignWithoutFindingsPrintsNothing) {
             p.digitTable[static_cast<std::size_t>(d)].segments[s] = {0, 0};
     ASSERT_TRUE(checkDesign(p).empty()) << findingLine(checkDesign(p).front());
     ASSERT_TRUE(saveProjectFile(dir / "design.vfd", p));
-    const test::CliResult r = test::runCli({"check", "design.vfd", "--werror"}, {},
-                                           dir.path().string());
+    const test::CliResult r =
+        test::runCli({"check", "design.vfd", "--werror"}, {}, dir.path().string());
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "");
 }

@@ -44,8 +44,7 @@ inline void crossEntries(Project& p, int entries, int pairs) {
 
 inline std::vector<DesignFault> designFaults() {
     return {
-        {"CharacterNameNotAnIdentifier",
-         [](Project& p) { p.char14Table[1].setName("SEG-CHAR_A"); },
+        {"CharacterNameNotAnIdentifier", [](Project& p) { p.char14Table[1].setName("SEG-CHAR_A"); },
          [](Project& p) { p.char14Table[1].setName("SEG_CHAR_A"); },
          "Char14Table record 2 \"SEG-CHAR_A\"", "no C identifier"},
         // IR_PLAY is printed once the key scan list holds its code.

@@ -18,8 +18,7 @@ inline std::string cusSection(const Project& p, std::string_view title) {
     return section(cusText(p), title);
 }
 
-inline void setIcon(Project& p, int i, const char* name, std::uint8_t address,
-                    std::uint8_t mask) {
+inline void setIcon(Project& p, int i, const char* name, std::uint8_t address, std::uint8_t mask) {
     auto& r = p.iconTable[static_cast<std::size_t>(i)];
     r.number = static_cast<std::uint8_t>(i + 1);
     r.setName(name);

@@ -1,7 +1,6 @@
 #include "app/main/main_form.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/main/app_context.h"

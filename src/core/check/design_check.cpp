@@ -43,10 +43,11 @@ public:
         digits();
         texts();
         crossDirect();
-        std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
-            if (a.place != b.place) return a.place < b.place;
-            return a.position < b.position;
-        });
+        std::stable_sort(findings_.begin(), findings_.end(),
+                         [](const Finding& a, const Finding& b) {
+                             if (a.place != b.place) return a.place < b.place;
+                             return a.position < b.position;
+                         });
         return std::move(findings_);
     }
 
@@ -80,8 +81,10 @@ private:
             error(DesignPlace::Settings, -1, "keyScanSize",
                   "The front-panel key table file lists " + std::to_string(slots) +
                       " key slots but sizes its array 8 x keyScanSize = " +
-                      std::to_string(8 * h.keyScanSize) + ", so the compiler refuses it; set "
-                      "keyScanSize to at least " + std::to_string((slots + 7) / 8) + ".");
+                      std::to_string(8 * h.keyScanSize) +
+                      ", so the compiler refuses it; set "
+                      "keyScanSize to at least " +
+                      std::to_string((slots + 7) / 8) + ".");
         if (!DriverModeTable::isVfd(h.driverIc) && !DriverModeTable::isLcd(h.driverIc)) {
             warning(DesignPlace::Settings, -1, "driverIc",
                     "The driver IC " + std::to_string(h.driverIc) +
@@ -89,7 +92,8 @@ private:
                         "one in the panel editor.");
         } else if (!modeKnown()) {
             warning(DesignPlace::Settings, -1, "modeSet",
-                    "The display mode " + PanelGeometry::modeText(h.modeSet) + " is not one of the " +
+                    "The display mode " + PanelGeometry::modeText(h.modeSet) +
+                        " is not one of the " +
                         std::string(DriverModeTable::driverName(h.driverIc)) +
                         "'s modes, so MAX_VFD_ADDR is 0; choose a mode in the panel editor.");
         }
@@ -119,10 +123,8 @@ private:
     }
     std::string activeBytesText() const {
         return "the display mode drives RAM addresses 0x00 to " +
-               hexByte(static_cast<std::uint8_t>(
-                   std::max(0, PanelGeometry::activeByteCount(p_.header.driverIc,
-                                                               p_.header.modeSet) -
-                                   1)));
+               hexByte(static_cast<std::uint8_t>(std::max(
+                   0, PanelGeometry::activeByteCount(p_.header.driverIc, p_.header.modeSet) - 1)));
     }
 
     // ---- constants ----------------------------------------------------------
@@ -176,7 +178,8 @@ private:
             prefixes_.push_back("");
             warning(DesignPlace::IrKeyNameTable, i, name,
                     "The key name is no C identifier, so the firmware defines " +
-                        inQuotes(name.substr(0, lead)) + " instead; use only letters, digits "
+                        inQuotes(name.substr(0, lead)) +
+                        " instead; use only letters, digits "
                         "and underscores.");
         }
         const int texts = tableCount(p_.textTable);
@@ -187,11 +190,12 @@ private:
         }
         const int icons = tableCount(p_.iconTable);
         for (int i = 0; i < icons; ++i)
-            define("VFD_MODE_" + at(p_.iconTable, i).nameText(), 2L * i, DesignPlace::IconTable,
-                   i, at(p_.iconTable, i).nameText(), "VFD_MODE_");
+            define("VFD_MODE_" + at(p_.iconTable, i).nameText(), 2L * i, DesignPlace::IconTable, i,
+                   at(p_.iconTable, i).nameText(), "VFD_MODE_");
         for (const CharacterEntry& e : codes_.entries())
             if (!e.name.empty()) define(e.name, e.code, charPlace(), e.position, e.name, "");
-        for (int i = 0; i < std::min<int>(h.fontCount, static_cast<int>(p_.digitTable.size())); ++i) {
+        for (int i = 0; i < std::min<int>(h.fontCount, static_cast<int>(p_.digitTable.size()));
+             ++i) {
             const DigitRecord& d = at(p_.digitTable, i);
             if (d.number == 0) continue;
             const std::string name = d.nameText();
@@ -239,8 +243,11 @@ private:
             error(d.place, d.position, d.recordName,
                   "The constant " + inQuotes(d.macro) + " is already defined as " + earlier.value +
                       " by " +
-                      findingPlace({FindingLevel::Error, earlier.place, earlier.position,
-                                    earlier.recordName, {}}) +
+                      findingPlace({FindingLevel::Error,
+                                    earlier.place,
+                                    earlier.position,
+                                    earlier.recordName,
+                                    {}}) +
                       " and here as " + d.value + "; give one of them another name.");
         }
     }
@@ -279,8 +286,10 @@ private:
                         "the Icon page.");
             else if (outsideActiveBytes(icon.ramAddress))
                 warning(DesignPlace::IconTable, i, icon.nameText(),
-                        "Its RAM address " + hexByte(icon.ramAddress) + " is past the active "
-                        "bytes: " + activeBytesText() + ".");
+                        "Its RAM address " + hexByte(icon.ramAddress) +
+                            " is past the active "
+                            "bytes: " +
+                            activeBytesText() + ".");
         }
     }
 
@@ -294,8 +303,10 @@ private:
                         "bind one on the Wheel page.");
             else if (outsideActiveBytes(point.ramAddress))
                 warning(DesignPlace::WheelTable, i, {},
-                        "Its RAM address " + hexByte(point.ramAddress) + " is past the active "
-                        "bytes: " + activeBytesText() + ".");
+                        "Its RAM address " + hexByte(point.ramAddress) +
+                            " is past the active "
+                            "bytes: " +
+                            activeBytesText() + ".");
         }
     }
 
@@ -324,10 +335,8 @@ private:
             for (const auto& [other, letters] : shared)
                 warning(DesignPlace::DigitTable, i, d.nameText(),
                         std::string(letters.size() == 1 ? "Segment " : "Segments ") +
-                            listed(letters) +
-                            (letters.size() == 1 ? " lights" : " light") +
-                            " RAM bits that digit record " +
-                            std::to_string(other + 1) + " " +
+                            listed(letters) + (letters.size() == 1 ? " lights" : " light") +
+                            " RAM bits that digit record " + std::to_string(other + 1) + " " +
                             inQuotes(at(p_.digitTable, other).nameText()) +
                             " uses too; give each segment its own bit.");
             if (outside)
@@ -399,7 +408,8 @@ private:
                 if (code > 0xFF)
                     error(DesignPlace::TextTable, m, name,
                           "Cell " + std::to_string(k) + " gives the character code " +
-                              std::to_string(code) + ", which does not fit the firmware's byte; "
+                              std::to_string(code) +
+                              ", which does not fit the firmware's byte; "
                               "choose a character of the panel's table.");
             }
             if (first >= 16)

@@ -8,6 +8,7 @@ namespace lumadex {
 namespace {
 
 // In groups; sorted below for a binary search.
+// clang-format off
 constexpr auto kReserved = std::to_array<std::string_view>({
     // C keywords, and the preprocessor's own names.
     "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
@@ -41,6 +42,7 @@ constexpr auto kReserved = std::to_array<std::string_view>({
     "VFD_KEY_TBL_SIZE", "_pbVFDKeyTbl", "IR_CUSTOM_CODE", "IR_CUSTOM_SUB_CODE", "_pbIRSysCode",
     "IR_KEY_CODE_MAX", "IR_KEY_GAP_START", "IR_KEY_GAP_SIZE", "IR_KEY_TBL_SIZE", "_pbIRKeyTbl",
 });
+// clang-format on
 
 constexpr std::array<std::string_view, kReserved.size()> sorted() {
     auto a = kReserved;

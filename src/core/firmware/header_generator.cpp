@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/firmware/character_codes.h"
-#include "core/model/driver_mode_table.h"
 #include "core/firmware/generated_text.h"
 #include "core/firmware/key_names.h"
+#include "core/model/driver_mode_table.h"
 
 namespace lumadex {
 

@@ -40,13 +40,15 @@ public:
         target_ = fs::canonical(path, ec);
         if (ec || !fs::is_regular_file(target_, ec)) return;
         std::ifstream in(target_, std::ios::binary);
-        if (in) bytes_.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in)
+            bytes_.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         // The name the file writer gives its temporary files, so a run that is
         // killed before it removes this name leaves nothing for long.
         std::mt19937 gen(std::random_device{}());
         const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-        second_ = folder / ("." + target_.filename().string() + ".lumadex-tmp-" +
-                            std::to_string(processId()) + "-kept" + std::to_string(gen() % 1000000));
+        second_ =
+            folder / ("." + target_.filename().string() + ".lumadex-tmp-" +
+                      std::to_string(processId()) + "-kept" + std::to_string(gen() % 1000000));
         fs::create_hard_link(target_, second_, ec);
         if (ec) second_.clear();
     }

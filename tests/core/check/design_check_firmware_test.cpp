@@ -17,9 +17,9 @@
 namespace lumadex {
 namespace {
 
-#define REQUIRE_SDCC()                                                                           \
-    if (!test::sdccAvailable())                                                                  \
-    GTEST_SKIP() << "sdcc is not on PATH: install the sdcc package to compile the generated "    \
+#define REQUIRE_SDCC()                                                                        \
+    if (!test::sdccAvailable())                                                               \
+    GTEST_SKIP() << "sdcc is not on PATH: install the sdcc package to compile the generated " \
                     "files for the 8051"
 
 std::string errorLines(const Project& p) {

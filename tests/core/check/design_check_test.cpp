@@ -104,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "warning: TextTable record 2 \"hold\": Cells 6 and 7 name a character past "
                     "the 49 patterns of the table; choose existing characters."},
-        WarningCase{"no digit block",
-                    [](Project& p) { p.char14Table[35].setName("SEG_NUMBER_0"); },
+        WarningCase{"no digit block", [](Project& p) { p.char14Table[35].setName("SEG_NUMBER_0"); },
                     "warning: Char14Table SEG_DIGIT_0: No character is named SEG_DIGIT_0..., so "
                     "the character codes of texts and constants do not match the order of "
                     "_pbSegUnit; name the first of ten digit patterns SEG_DIGIT_0."},
@@ -116,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"mode not in the driver's list", [](Project& p) { p.header.modeSet = 9; },
                     "warning: settings modeSet: The display mode 0x09 is not one of the 16312's "
                     "modes, so MAX_VFD_ADDR is 0; choose a mode in the panel editor."},
-        WarningCase{"font count and digit count differ",
-                    [](Project& p) { p.header.fontCount = 8; },
+        WarningCase{"font count and digit count differ", [](Project& p) { p.header.fontCount = 8; },
                     "warning: settings fontCount: The digit constants are made for 8 digit "
                     "positions but the panel has 9; make the two counts equal."},
         WarningCase{"icon without a bit", [](Project& p) { p.iconTable[1].bitMask = 0; },
@@ -127,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "warning: WheelTable record 5: The wheel point has no RAM bit, so the "
                     "firmware lights nothing for it; bind one on the Wheel page."},
         WarningCase{"direct-cross entry without its message",
-                    [](Project& p) { p.crossDirectTable[0] = {1, 30, 1, {{0x01, 0x01}}}; },
+                    [](Project& p) {
+                        p.crossDirectTable[0] = {1, 30, 1, {{0x01, 0x01}}};
+                    },
                     "warning: CrossDirectTable record 1: The entry belongs to message 30, which "
                     "does not exist, so the firmware never uses it; delete it or add the "
                     "message."}),

@@ -224,6 +224,5 @@ TEST(VfdCusLimits, FullTablesAndOutOfRangeSettingsStayInsideTheTables) {
     }
 }
 
-
 }  // namespace
 }  // namespace lumadex

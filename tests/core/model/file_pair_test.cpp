@@ -74,16 +74,16 @@ protected:
 TEST_P(FilePair, WhenTheSecondCannotBeWrittenBothStayAsTheyWere) {
     if (!fullDeviceWritable()) GTEST_SKIP() << "no /dev/full to stand for a full disk";
     fs::create_symlink("/dev/full", dir / "two.h");
-    const std::string before = folderContents(dir.path()) +
-                               (fs::exists(dir / "real") ? folderContents(dir / "real") : "");
+    const std::string before =
+        folderContents(dir.path()) + (fs::exists(dir / "real") ? folderContents(dir / "real") : "");
 
-    const Status s = writeFilePair({dir / "one.h", asBytes("new one")},
-                                   {dir / "two.h", asBytes("new two")});
+    const Status s =
+        writeFilePair({dir / "one.h", asBytes("new one")}, {dir / "two.h", asBytes("new two")});
     ASSERT_FALSE(s);
     EXPECT_NE(s.message().find("two.h"), std::string::npos) << s.message();
-    EXPECT_EQ(folderContents(dir.path()) +
-                  (fs::exists(dir / "real") ? folderContents(dir / "real") : ""),
-              before);
+    EXPECT_EQ(
+        folderContents(dir.path()) + (fs::exists(dir / "real") ? folderContents(dir / "real") : ""),
+        before);
     if (GetParam().first == First::WithSecondLink) {
         struct stat st {};
         ASSERT_EQ(::stat((dir / "one.h").c_str(), &st), 0);
@@ -92,8 +92,8 @@ TEST_P(FilePair, WhenTheSecondCannotBeWrittenBothStayAsTheyWere) {
 }
 
 TEST_P(FilePair, BothWrittenWhenBothCanBe) {
-    ASSERT_TRUE(writeFilePair({dir / "one.h", asBytes("new one")},
-                              {dir / "two.h", asBytes("new two")}));
+    ASSERT_TRUE(
+        writeFilePair({dir / "one.h", asBytes("new one")}, {dir / "two.h", asBytes("new two")}));
     EXPECT_EQ(test::readFile(dir / "one.h"), "new one");
     EXPECT_EQ(test::readFile(dir / "two.h"), "new two");
     // Nothing left beside them: no temporary file, no kept old file.
@@ -114,8 +114,8 @@ TEST(FilePairRefused, ASecondFileThatCannotBePreparedLeavesTheFirstUntouched) {
     test::TempDir dir;
     std::ofstream(dir / "one.h") << "old one";
     fs::create_directories(dir / "two.h" / "inside");
-    const Status s = writeFilePair({dir / "one.h", asBytes("new one")},
-                                   {dir / "two.h", asBytes("new two")});
+    const Status s =
+        writeFilePair({dir / "one.h", asBytes("new one")}, {dir / "two.h", asBytes("new two")});
     ASSERT_FALSE(s);
     EXPECT_NE(s.message().find("two.h"), std::string::npos) << s.message();
     EXPECT_EQ(folderContents(dir.path()), "one.h: old one\ntwo.h: (folder)\n");
