@@ -10,8 +10,11 @@
 
 #include "app/main/app_context.h"
 #include "app/panel/pages/char_page.h"
+#include "app/panel/pages/font_page.h"
+#include "app/panel/pages/icon_page.h"
 #include "app/panel/pages/panel_page.h"
 #include "app/panel/pages/text_page.h"
+#include "app/panel/pages/wheel_page.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "core/panel/grid_cell.h"
@@ -39,6 +42,7 @@ TVFDForm::TVFDForm(AppContext& context, QWidget* parent)
     // first selections join here with those pages.
     showPage(kFontPage);
     setup_.suppressed([this] { refreshPages(); });
+    for (PanelPage* page : pageList_) page->created();
     // The start mode (3) is only marked: nothing is sent and every cell stays
     // enabled until a driver or mode is chosen or a project is loaded.
     if (modeListBox_->count() > 3) modeListBox_->setCurrentRow(3);
@@ -86,11 +90,11 @@ void TVFDForm::buildControls() {
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("VFDConPage"));
     pages_->setGeometry(8, 108, 428, 468);
-    addPage(kFontPage, new PlainPage(context_, *this, "FontPage", "InRamBitEdit"), "Font");
-    addPage(kIconPage, new PlainPage(context_, *this, "IconPage", "InIconRBEdit"), "Icon");
+    addPage(kFontPage, new FontPage(context_, *this), "Font");
+    addPage(kIconPage, new IconPage(context_, *this), "Icon");
     addPage(kCharPage, new CharPage(context_, *this), "Char");
     addPage(kTextPage, new TextPage(context_, *this), "Text");
-    addPage(kWheelPage, new PlainPage(context_, *this, "WheelPage", "InWheelEdit"), "Wheel");
+    addPage(kWheelPage, new WheelPage(context_, *this), "Wheel");
     connect(pages_, &QTabWidget::currentChanged, this, &TVFDForm::VFDConPageChange);
 
     ramGrid_ = new RamBitGrid(this);

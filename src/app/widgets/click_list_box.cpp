@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "app/widgets/latin1_text.h"
+
 ClickListBox::ClickListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this, [this] { emit clicked(); });
@@ -11,4 +13,23 @@ void ClickListBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0) emit clicked();
+}
+
+int ClickListBox::selectedRow() const {
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void ClickListBox::fill(const std::vector<std::string>& texts) {
+    clear();
+    for (const std::string& text : texts) addItem(latin1Text(text));
+}
+
+void ClickListBox::selectRow(int row) {
+    if (row >= 0 && row < count()) {
+        setCurrentRow(row);
+    } else {
+        clearSelection();
+        setCurrentRow(-1);
+    }
 }

@@ -5,11 +5,21 @@
 #pragma once
 
 #include <QListWidget>
+#include <string>
+#include <vector>
 
 class ClickListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ClickListBox(QWidget* parent = nullptr);
+
+    // The row of the selected item, -1 when none is selected.
+    int selectedRow() const;
+    // Replaces the items by these 8-bit texts; nothing is selected after.
+    void fill(const std::vector<std::string>& texts);
+    // Selects a row without the clicked() signal; a row outside the list
+    // leaves nothing selected.
+    void selectRow(int row);
 
 signals:
     void clicked();

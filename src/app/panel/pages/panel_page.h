@@ -18,6 +18,9 @@ public:
     // The page's share of the page refresh: its lists refilled from the
     // project and its selection set again. Sends nothing.
     virtual void refresh() {}
+    // Once, after the panel editor's first page refresh: the page's start
+    // selections.
+    virtual void created() {}
     // After a project load: the page's boxes follow the loaded settings
     // without running their handlers.
     virtual void projectLoaded() {}

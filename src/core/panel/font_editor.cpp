@@ -1,0 +1,350 @@
+#include "core/panel/font_editor.h"
+
+#include <algorithm>
+
+#include "core/panel/grid_cell.h"
+#include "core/panel/panel_grid.h"
+#include "core/panel/panel_setup.h"
+#include "core/panel/ram_bit_show.h"
+#include "core/panel/table_rows.h"
+
+namespace lumadex {
+
+namespace {
+
+constexpr std::uint16_t kAllSegments = 0x3FFF;
+constexpr int kShowFontPause = 127;
+constexpr int kLastRamAddress = kRamBytes - 1;
+
+constexpr const char* kNoName = "Please input new font name!";
+constexpr const char* kTooMany = "Too many Font,not more than 20";
+
+enum Shape {
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    M,
+    J,
+    P,
+    H1,
+    H2,
+    H3,
+    H4,
+    N1,
+    N2,
+    N3,
+    N4,
+    K1,
+    K2,
+    K3,
+    K4,
+    R1,
+    R2,
+    R3,
+    R4,
+};
+constexpr std::string_view kShapeNames[kFigureShapes] = {
+    "ShapeA",  "ShapeB",  "ShapeC",  "ShapeD",  "ShapeE",  "ShapeF",  "ShapeG",
+    "ShapeM",  "ShapeJ",  "ShapeP",  "ShapeH1", "ShapeH2", "ShapeH3", "ShapeH4",
+    "ShapeN1", "ShapeN2", "ShapeN3", "ShapeN4", "ShapeK1", "ShapeK2", "ShapeK3",
+    "ShapeK4", "ShapeR1", "ShapeR2", "ShapeR3", "ShapeR4",
+};
+
+std::bitset<kFigureShapes> shapes(std::initializer_list<Shape> list) {
+    std::bitset<kFigureShapes> out;
+    for (Shape s : list) out.set(static_cast<std::size_t>(s));
+    return out;
+}
+
+// The shapes of mask bit j on a 14-segment panel.
+std::bitset<kFigureShapes> shapesOf14(int bit) {
+    switch (bit) {
+        case 0:
+            return shapes({A});
+        case 1:
+            return shapes({B});
+        case 2:
+            return shapes({C});
+        case 3:
+            return shapes({D});
+        case 4:
+            return shapes({E});
+        case 5:
+            return shapes({F});
+        case 6:
+            return shapes({G});
+        case 7:
+            return shapes({H1, H2, H3, H4});
+        case 8:
+            return shapes({M});
+        case 9:
+            return shapes({J});
+        case 10:
+            return shapes({P});
+        case 11:
+            return shapes({N1, N2, N3, N4});
+        case 12:
+            return shapes({K1, K2, K3, K4});
+        case 13:
+            return shapes({R1, R2, R3, R4});
+        default:
+            return {};
+    }
+}
+
+// On an 8-segment panel G is the whole middle bar and H the point drawn on
+// both diagonals of the left half; bits 8 to 13 draw nothing.
+std::bitset<kFigureShapes> shapesOf8(int bit) {
+    switch (bit) {
+        case 6:
+            return shapes({G, M});
+        case 7:
+            return shapes({H1, H2, H3, H4, N1, N2, N3, N4});
+        default:
+            return bit < 6 ? shapesOf14(bit) : std::bitset<kFigureShapes>{};
+    }
+}
+
+}  // namespace
+
+FontEditor::FontEditor(Project& project, PanelGrid& grid, PanelSetup& setup)
+    : project_(project), grid_(grid), setup_(setup) {}
+
+// ---- view ---------------------------------------------------------------------
+
+std::vector<std::string> FontEditor::names() const {
+    std::vector<std::string> out;
+    const int limit = std::min<int>(project_.header.digitCount, kMaxDigits);
+    for (int i = 0; i < limit && at(i).number != 0; ++i) out.push_back(at(i).nameText());
+    return out;
+}
+
+bool FontEditor::isListed(int record) const {
+    return record >= 0 && record < static_cast<int>(names().size());
+}
+
+int FontEditor::slotCount() const {
+    return std::min<int>(project_.header.segmentSize, kSegmentSlots);
+}
+
+std::vector<std::string> FontEditor::segmentLines(int record) const {
+    std::vector<std::string> out;
+    if (record < 0 || record >= kMaxDigits) return out;
+    const DigitRecord& r = at(record);
+    for (int s = 0; s < slotCount(); ++s) {
+        const RamPair pair = r.segments[s];
+        const std::string letter(1, kSlotLetters[static_cast<std::size_t>(s)]);
+        out.push_back((pair.bitMask != 0 ? GridCell::ramBitText(pair) : std::string("Empty")) +
+                      "  (" + letter + ")");
+    }
+    return out;
+}
+
+std::uint16_t FontEditor::segmentMask(int record) const {
+    if (record < 0 || record >= kMaxDigits) return 0;
+    return at(record).segmentMask();
+}
+
+std::array<bool, kSegmentSlots> FontEditor::defineBoxes(std::uint16_t mask) const {
+    std::array<bool, kSegmentSlots> on{};
+    for (int j = 0; j < slotCount(); ++j) on[static_cast<std::size_t>(j)] = (mask >> j) & 1;
+    return on;
+}
+
+std::bitset<kFigureShapes> FontEditor::litShapes(std::uint16_t mask) const {
+    const bool fourteen = project_.header.segmentSize == kSegmentSlots;
+    std::bitset<kFigureShapes> lit;
+    for (int j = 0; j < slotCount(); ++j)
+        if ((mask >> j) & 1) lit |= fourteen ? shapesOf14(j) : shapesOf8(j);
+    return lit;
+}
+
+std::string_view FontEditor::shapeName(int shape) {
+    return kShapeNames[shape];
+}
+
+std::string FontEditor::defineBoxCaption(int bit) {
+    // The boxes follow the mask's bit order, so bit j shows the letter of the
+    // slot it belongs to.
+    return std::string(1, kSlotLetters[static_cast<std::size_t>(SegmentSlotOrder[bit])]);
+}
+
+int FontEditor::position(int record) const {
+    if (record < 0 || record >= kMaxDigits) return -1;
+    return at(record).number - 1;
+}
+
+int FontEditor::digitCountItem() const {
+    const int count = project_.header.digitCount;
+    return count <= kMaxDigits ? count : -1;
+}
+
+int FontEditor::segmentSizeItem() const {
+    return project_.header.segmentSize == 8 ? 0 : 1;
+}
+
+bool FontEditor::full() const {
+    return project_.header.fontCount >= kMaxDigits || project_.header.digitCount >= kMaxDigits ||
+           freeRecord() >= kMaxDigits;
+}
+
+// ---- operations ---------------------------------------------------------------
+
+EditOutcome FontEditor::setDefineBit(int record, int bit, bool on) {
+    if (!isListed(record) || bit < 0 || bit >= kSegmentSlots) return EditOutcome::nothing();
+    DigitRecord& r = at(record);
+    const auto m = static_cast<std::uint16_t>(1u << bit);
+    r.setSegmentMask(on ? (r.segmentMask() | m) : (r.segmentMask() & ~m));
+    return EditOutcome::done(true, record);
+}
+
+EditOutcome FontEditor::chooseSegmentSize(int item) {
+    if (item != 0 && item != 1) return EditOutcome::nothing();
+    const int kind = item == 0 ? 8 : 14;
+    project_.header.segmentSize = static_cast<std::uint8_t>(kind);
+    setup_.setCharSegmentKind(kind);
+    setup_.setTextSegmentKind(kind);
+    return EditOutcome::done(true, 0);
+}
+
+EditOutcome FontEditor::assignSegment(int record, int line) {
+    if (!isListed(record) || !isLine(line))
+        return EditOutcome::refuse("Please select Char of font !");
+    at(record).segments[line] = grid_.currentRamBit();
+    return EditOutcome::done(true, record);
+}
+
+EditOutcome FontEditor::cleanSegment(int record, int line) {
+    if (!isListed(record) || !isLine(line)) return EditOutcome::refuse("Please select font !");
+    at(record).segments[line] = {0, 0};
+    return EditOutcome::done(true, record);
+}
+
+EditOutcome FontEditor::showSegment(int record, int line, ShowSequence& steps) const {
+    steps.clear();
+    if (!isListed(record) || !isLine(line))
+        return EditOutcome::refuse("Please select Font and Segment!");
+    const RamPair pair = at(record).segments[line];
+    if (pair.bitMask == 0) return EditOutcome::refuse("This Icon is empty!");
+    if (const auto step = toggleStep(grid_, pair)) steps.push_back(*step);
+    // Repeated presses walk through the segments.
+    return EditOutcome::done(false, line + 1 < slotCount() ? line + 1 : -1);
+}
+
+EditOutcome FontEditor::showFont(int record, ShowSequence& steps) const {
+    steps.clear();
+    if (!isListed(record)) return EditOutcome::refuse("Please VFD Font to be show !");
+    const DigitRecord& r = at(record);
+    for (int s = 0; s < slotCount(); ++s) {
+        const auto cell = GridCell::cellOf(r.segments[s]);
+        if (cell && *cell < kGridCells) steps.push_back(ShowStep::set(*cell, true));
+        steps.push_back(ShowStep::pause(kShowFontPause));
+    }
+    return EditOutcome::done(false);
+}
+
+EditOutcome FontEditor::copy(int record) {
+    if (!isListed(record)) return EditOutcome::refuse("Please select font, Copy fail!");
+    const DigitRecord& r = at(record);
+    if (r.segments[0].bitMask == 0)
+        return EditOutcome::refuse("Copy function fail, Point A can not be Empty !");
+    std::copy(std::begin(r.segments), std::end(r.segments), clipboard_.begin());
+    RamPair bit = grid_.currentRamBit();
+    bit.bitMask = 0;
+    grid_.setCurrentRamBit(bit);
+    return EditOutcome::done(false);
+}
+
+EditOutcome FontEditor::paste(int record) {
+    if (clipboard_[0].bitMask == 0)
+        return EditOutcome::refuse("Please first copy the font before Paste");
+    const RamPair target = grid_.currentRamBit();
+    if (target.bitMask == 0)
+        return EditOutcome::refuse("Paste function fail, Please  Select Point A ");
+    if (target.bitMask != clipboard_[0].bitMask)
+        return EditOutcome::refuse("Select Point A error, Please Select Point A again");
+    if (!isListed(record)) return EditOutcome::nothing();
+
+    // Every bound pair is checked before any is written, so a paste that
+    // would leave the RAM changes nothing.
+    std::array<RamPair, kSegmentSlots> pasted{};
+    for (int s = 0; s < kSegmentSlots; ++s) {
+        const RamPair from = clipboard_[static_cast<std::size_t>(s)];
+        if (from.bitMask == 0) continue;
+        const int address = target.ramAddress + (from.ramAddress - clipboard_[0].ramAddress);
+        if (address < 0 || address > kLastRamAddress)
+            return EditOutcome::refuse("Paste function fail, Please try again!");
+        pasted[static_cast<std::size_t>(s)] = {static_cast<std::uint8_t>(address), from.bitMask};
+    }
+    std::copy(pasted.begin(), pasted.end(), at(record).segments);
+    // Each Copy serves one Paste.
+    for (RamPair& p : clipboard_) p.bitMask = 0;
+    grid_.setCurrentRamBit({target.ramAddress, 0});
+    return EditOutcome::done(true, 0);
+}
+
+EditOutcome FontEditor::add(const std::string& name) {
+    if (name.empty()) return EditOutcome::refuse(kNoName);
+    if (full()) return EditOutcome::refuse(kTooMany);
+    const int p = freeRecord();
+    DigitRecord& r = at(p);
+    r.number = static_cast<std::uint8_t>(p + 1);
+    r.setName(name);
+    r.setSegmentMask(kAllSegments);
+    ++project_.header.fontCount;
+    ++project_.header.digitCount;
+    return EditOutcome::done(true, p);
+}
+
+EditOutcome FontEditor::insert(int record, const std::string& name) {
+    if (name.empty()) return EditOutcome::refuse(kNoName);
+    if (!isListed(record)) return EditOutcome::nothing();
+    if (full()) return EditOutcome::refuse(kTooMany);
+    openRow(project_.digitTable, record, freeRecord());
+    DigitRecord& r = at(record);
+    r = {};
+    r.number = static_cast<std::uint8_t>(record + 1);
+    r.setName(name);
+    r.setSegmentMask(kAllSegments);
+    ++project_.header.digitCount;
+    ++project_.header.fontCount;
+    return EditOutcome::done(true, record);
+}
+
+EditOutcome FontEditor::remove(int record) {
+    if (!isListed(record)) return EditOutcome::nothing();
+    closeRow(project_.digitTable, record, freeRecord());
+    // Counts from a foreign file may already be 0; they never wrap.
+    if (project_.header.fontCount > 0) --project_.header.fontCount;
+    if (project_.header.digitCount > 0) --project_.header.digitCount;
+    return EditOutcome::done(true, 0);
+}
+
+EditOutcome FontEditor::rename(int record, const std::string& name) {
+    if (name.empty()) return EditOutcome::refuse(kNoName);
+    if (!isListed(record)) return EditOutcome::nothing();
+    at(record).setName(name);
+    return EditOutcome::done(true, record);
+}
+
+EditOutcome FontEditor::moveTo(int record, int q) {
+    if (q < 0 || q > project_.header.digitCount) return EditOutcome::done(false, record);
+    // Only listed positions take part, so no free record is ever moved.
+    const int listed = static_cast<int>(names().size());
+    if (!isListed(record) || q == record || q >= listed) return EditOutcome::done(false, -1);
+    const DigitRecord held = at(record);
+    if (q < record) {
+        openRow(project_.digitTable, q, record);
+    } else {
+        closeRow(project_.digitTable, record, q + 1);
+    }
+    at(q) = held;
+    at(q).number = static_cast<std::uint8_t>(q + 1);
+    return EditOutcome::done(true, q);
+}
+
+}  // namespace lumadex
