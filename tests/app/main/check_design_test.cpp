@@ -67,9 +67,9 @@ class CheckDesignTest : public QObject {
     Q_OBJECT
 private slots:
     void buttonListsEveryFinding();
+    void doubleClickOpensTheRecordsPage_data();
     void doubleClickOpensTheRecordsPage();
     void doubleClickOnAKeyNameOpensTheIrKeyWindow();
-    void doubleClickOnATextOpensTheTextPageOnIt();
     void makeDataFileWithErrorsAsksAndNoWritesNothing();
     void makeDataFileWithErrorsWritesOnYes();
 };
@@ -87,33 +87,69 @@ void CheckDesignTest::buttonListsEveryFinding() {
     QVERIFY(app.dialogs.shown.empty());
 }
 
+void CheckDesignTest::doubleClickOpensTheRecordsPage_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+    using lumadex::DesignPlace;
+    QTest::newRow("icon") << 0 << int(DesignPlace::IconTable) << int(TVFDForm::kIconPage)
+                          << "IconListBox" << 2;
+    QTest::newRow("wheel point") << 1 << int(DesignPlace::WheelTable) << int(TVFDForm::kWheelPage)
+                                 << "WheelListBox" << 4;
+    QTest::newRow("digit") << 2 << int(DesignPlace::DigitTable) << int(TVFDForm::kFontPage)
+                           << "FontListBox" << 1;
+    QTest::newRow("character") << 3 << int(DesignPlace::Char14Table) << int(TVFDForm::kCharPage)
+                               << "CharListBox" << 2;
+    QTest::newRow("text") << 4 << int(DesignPlace::TextTable) << int(TVFDForm::kTextPage)
+                          << "TextListBox" << 2;
+    // A direct-cross entry opens the Text page on its message.
+    QTest::newRow("direct-cross entry") << 5 << int(DesignPlace::CrossDirectTable)
+                                        << int(TVFDForm::kTextPage) << "TextListBox" << 5;
+}
+
 void CheckDesignTest::doubleClickOpensTheRecordsPage() {
+    QFETCH(int, fault);
+    QFETCH(int, place);
+    QFETCH(int, page);
+    QFETCH(QString, list);
+    QFETCH(int, row);
     AppFixture app;
-    app.context.project.iconTable[2].bitMask = 0;
+    lumadex::Project& p = app.context.project;
+    switch (fault) {
+        case 0:
+            p.iconTable[2].bitMask = 0;
+            break;
+        case 1:
+            p.wheelTable[4].bitMask = 0;
+            break;
+        case 2:
+            break;  // the start-up design's digit warnings
+        case 3:
+            p.char14Table[2].setName("MODESET");
+            break;
+        case 4:
+            p.textTable[2].setName("STOP");
+            break;
+        case 5:
+            p.crossDirectTable[0] = {1, 5, 1, {{0x30, 0x01}}};
+            break;
+    }
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);
     const auto& findings = form->findings();
-    const auto icon = std::find_if(findings.begin(), findings.end(), [](const auto& f) {
-        return f.place == lumadex::DesignPlace::IconTable;
-    });
-    QVERIFY(icon != findings.end());
-    doubleClickFinding(form, static_cast<int>(icon - findings.begin()));
+    const auto it = std::find_if(findings.begin(), findings.end(),
+                                 [&](const auto& f) { return int(f.place) == place; });
+    QVERIFY(it != findings.end());
+    doubleClickFinding(form, static_cast<int>(it - findings.begin()));
 
     TVFDForm* panel = app.windows->vfdForm.get();
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->currentPage(), TVFDForm::kIconPage);
-    if (auto* list = panel->findChild<QListWidget*>(QStringLiteral("IconListBox")))
-        QCOMPARE(list->currentRow(), 2);
-
-    // A digit finding: the Font page.
-    const auto digit = std::find_if(findings.begin(), findings.end(), [](const auto& f) {
-        return f.place == lumadex::DesignPlace::DigitTable;
-    });
-    QVERIFY(digit != findings.end());
-    doubleClickFinding(form, static_cast<int>(digit - findings.begin()));
-    QCOMPARE(panel->currentPage(), TVFDForm::kFontPage);
-    if (auto* list = panel->findChild<QListWidget*>(QStringLiteral("FontListBox")))
-        QCOMPARE(list->currentRow(), digit->position);
+    QCOMPARE(int(panel->currentPage()), page);
+    auto* records = panel->findChild<QListWidget*>(list);
+    QVERIFY(records);
+    QCOMPARE(records->currentRow(), row);
 }
 
 void CheckDesignTest::doubleClickOnAKeyNameOpensTheIrKeyWindow() {
@@ -131,25 +167,6 @@ void CheckDesignTest::doubleClickOnAKeyNameOpensTheIrKeyWindow() {
     auto* list = app.windows->irKeyForm->findChild<QListWidget*>(QStringLiteral("IRKeyDefList"));
     QVERIFY(list);
     QCOMPARE(list->currentRow(), 5);
-}
-
-void CheckDesignTest::doubleClickOnATextOpensTheTextPageOnIt() {
-    AppFixture app;
-    app.context.project.textTable[2].setName("STOP");
-    click(app.windows->mainForm.get(), "MainCheckBtn");
-    TCheckForm* form = checkForm(app);
-    const auto& findings = form->findings();
-    const auto text = std::find_if(findings.begin(), findings.end(), [](const auto& f) {
-        return f.place == lumadex::DesignPlace::TextTable;
-    });
-    QVERIFY(text != findings.end());
-    doubleClickFinding(form, static_cast<int>(text - findings.begin()));
-    TVFDForm* panel = app.windows->vfdForm.get();
-    QVERIFY(panel->isVisible());
-    QCOMPARE(panel->currentPage(), TVFDForm::kTextPage);
-    auto* list = panel->findChild<QListWidget*>(QStringLiteral("TextListBox"));
-    QVERIFY(list);
-    QCOMPARE(list->currentRow(), 2);
 }
 
 void CheckDesignTest::makeDataFileWithErrorsAsksAndNoWritesNothing() {
