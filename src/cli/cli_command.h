@@ -6,7 +6,6 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-
 #include <functional>
 #include <span>
 #include <string>
@@ -55,5 +54,7 @@ Run addKeyfile(CLI::App& parent, const Command& self);
 Run addIrfile(CLI::App& parent, const Command& self);
 Run addMonitor(CLI::App& parent, const Command& self);
 Run addCheck(CLI::App& parent, const Command& self);
+Run addExport(CLI::App& parent, const Command& self);
+Run addImport(CLI::App& parent, const Command& self);
 
 }  // namespace lumadex::cli

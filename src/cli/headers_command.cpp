@@ -5,7 +5,7 @@
 #include "cli/cli_command.h"
 #include "core/firmware/header_files.h"
 #include "core/model/project.h"
-#include "core/model/project_file.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex::cli {
 
@@ -18,13 +18,14 @@ struct HeadersOptions {
 
 }  // namespace
 
-// headers [PROJECT.vfd] [-o DIR]: the firmware headers of a project, or of the
+// headers [DESIGN] [-o DIR]: the firmware headers of a project, or of the
 // start-up project when none is named, written into DIR (default: here), which
 // is made when it does not exist.
 Run addHeaders(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<HeadersOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("PROJECT.vfd", o->project, "the project; the start-up project when omitted")
+    sub->add_option("DESIGN", o->project,
+                    "the design, .vfd or text form; the start-up design when omitted")
         ->type_name("");
     sub->add_option("-o", o->folder, "the folder for the two headers (default: here)")
         ->type_name("DIR");
@@ -34,7 +35,7 @@ Run addHeaders(CLI::App& parent, const Command& self) {
                               "headers writes two files into a folder, not to standard output");
         Project project;
         if (!o->project.empty()) {
-            const Status loaded = loadProjectFile(o->project, project);
+            const Status loaded = loadDesignFile(o->project, project);
             if (!loaded) return fail(loaded.message());
         }
         const std::filesystem::path folder = o->folder;

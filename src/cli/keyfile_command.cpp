@@ -4,7 +4,7 @@
 #include "core/firmware/key_file.h"
 #include "core/model/file_writer.h"
 #include "core/model/project.h"
-#include "core/model/project_file.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex::cli {
 
@@ -18,12 +18,14 @@ struct KeyfileOptions {
 
 }  // namespace
 
-// keyfile PROJECT.vfd [--ic F16311|F16312] -o FILE: the front-panel key table
+// keyfile DESIGN [--ic F16311|F16312] -o FILE: the front-panel key table
 // file. Without --ic, the key IC that loading the project selects.
 Run addKeyfile(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<KeyfileOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("PROJECT.vfd", o->project, "the project")->required()->type_name("");
+    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")
+        ->required()
+        ->type_name("");
     sub->add_option("--ic", o->ic, "the key IC: F16311 or F16312")
         ->check(CLI::IsMember({"F16311", "F16312"}))
         ->type_name("IC");
@@ -32,7 +34,7 @@ Run addKeyfile(CLI::App& parent, const Command& self) {
         ->type_name("FILE");
     return [o] {
         Project project;
-        const Status loaded = loadProjectFile(o->project, project);
+        const Status loaded = loadDesignFile(o->project, project);
         if (!loaded) return fail(loaded.message());
         const int keyIc = !o->ic.empty() ? (o->ic == "F16311" ? kKeyIcF16311 : kKeyIcF16312)
                                          : keyIcTypeForDriver(project.header.driverIc);

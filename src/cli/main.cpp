@@ -12,16 +12,20 @@ namespace {
 constexpr std::array kCommands = {
     Command{"new", "OUT.vfd|-", "write the start-up project to OUT.vfd (- for standard output)",
             addNew},
-    Command{"headers", "[PROJECT.vfd] [-o DIR]",
+    Command{"headers", "[DESIGN] [-o DIR]",
             "write the firmware headers vfd_cus.h and vfd_func.h into DIR (default: here; made "
             "when missing); without a project, those of the start-up project",
             addHeaders},
-    Command{"keyfile", "PROJECT.vfd [--ic F16311|F16312] -o FILE|-",
+    Command{"keyfile", "DESIGN [--ic F16311|F16312] -o FILE|-",
             "write the front-panel key table file; the key IC defaults to the one the "
             "project's display driver selects",
             addKeyfile},
-    Command{"irfile", "PROJECT.vfd -o FILE|-", "write the IR key table file", addIrfile},
-    Command{"check", "PROJECT.vfd [--werror]",
+    Command{"irfile", "DESIGN -o FILE|-", "write the IR key table file", addIrfile},
+    Command{"export", "DESIGN -o FILE.json|-",
+            "write the readable JSON text form of a design (.vfd or text form)", addExport},
+    Command{"import", "DESIGN.json -o FILE.vfd|-",
+            "write the .vfd project file of a design in the text form (or .vfd)", addImport},
+    Command{"check", "DESIGN [--werror]",
             "check the design for what would stop the firmware build or lose a value (errors) "
             "and what is probably wrong (warnings), one line each on standard output; exit "
             "status 1 when there is an error, with --werror also for a warning",
@@ -79,8 +83,8 @@ public:
     std::string make_description(const CLI::App* app) const override {
         const Command* c = findCommand(app->get_name());
         if (!c) return {};
-        return "Usage: lumadex-cli " + std::string(c->name) + " " + std::string(c->usage) +
-               "\n\n" + wrapped(c->summary, 0);
+        return "Usage: lumadex-cli " + std::string(c->name) + " " + std::string(c->usage) + "\n\n" +
+               wrapped(c->summary, 0);
     }
     std::string make_usage(const CLI::App*, std::string) const override { return {}; }
 };
@@ -111,7 +115,9 @@ std::string problemText(const CLI::ParseError& e) {
 
 }  // namespace
 
-std::span<const Command> commands() { return kCommands; }
+std::span<const Command> commands() {
+    return kCommands;
+}
 
 int fail(const std::string& message) {
     std::cerr << "lumadex-cli: " << message << "\n";

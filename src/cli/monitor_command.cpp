@@ -9,11 +9,11 @@
 #include <string>
 
 #include "cli/cli_command.h"
+#include "cli/serial_device.h"
 #include "core/board/hex_byte.h"
 #include "core/board/receive_event_lines.h"
 #include "core/board/receive_frame.h"
 #include "core/model/file_writer.h"
-#include "cli/serial_device.h"
 
 namespace lumadex::cli {
 namespace {

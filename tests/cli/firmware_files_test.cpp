@@ -173,7 +173,7 @@ TEST(CliFirmwareFiles, WrongUsage) {
         {{"headers", "-o", "x", "-o", "y"}, "option '-o' given more than once"},
         {{"headers", "-o", "-"}, "headers writes two files into a folder, not to standard output"},
         {{"keyfile", "panel.vfd"}, "missing -o"},
-        {{"keyfile", "-o", "keys.h"}, "missing PROJECT.vfd"},
+        {{"keyfile", "-o", "keys.h"}, "missing DESIGN"},
         {{"keyfile", "panel.vfd", "-o", "keys.h", "--ic"}, "option '--ic' needs a value"},
         {{"keyfile", "panel.vfd", "--ic", "F16315", "-o", "keys.h"},
          "--ic: F16315 not in {F16311,F16312}"},

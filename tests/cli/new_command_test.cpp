@@ -47,14 +47,15 @@ TEST(CliUsage, HelpAndWrongUsage) {
     EXPECT_EQ(help.exitCode, 0);
     // Every command with its arguments.
     for (const char* synopsis :
-         {"new OUT.vfd", "headers [PROJECT.vfd] [-o DIR]", "keyfile PROJECT.vfd", "irfile PROJECT.vfd",
+         {"new OUT.vfd", "headers [DESIGN] [-o DIR]", "keyfile DESIGN", "irfile DESIGN",
+          "export DESIGN -o FILE.json", "import DESIGN.json -o FILE.vfd",
           "monitor [DEVICE|-]"})
         EXPECT_NE(help.out.find(std::string("\n  ") + synopsis), std::string::npos) << synopsis;
 
     // Each command's help starts with its usage and names its options.
     const auto keyfileHelp = runCli({"keyfile", "--help"});
     EXPECT_EQ(keyfileHelp.exitCode, 0);
-    EXPECT_EQ(keyfileHelp.out.rfind("Usage: lumadex-cli keyfile PROJECT.vfd", 0), 0u)
+    EXPECT_EQ(keyfileHelp.out.rfind("Usage: lumadex-cli keyfile DESIGN", 0), 0u)
         << keyfileHelp.out;
     EXPECT_NE(keyfileHelp.out.find("--ic"), std::string::npos);
 

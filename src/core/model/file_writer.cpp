@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string quoted(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
 Status failure(const fs::path& shown, const std::string& reason) {
     return Status::failure("Cannot write " + quoted(shown) + ": " + reason);
@@ -46,7 +48,8 @@ std::string randomSuffix() {
     static std::atomic<unsigned> counter{0};
     static const unsigned seed = std::random_device{}();
     std::minstd_rand gen(seed + counter++ * 7919u);
-    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char kChars[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string s(6, 'x');
     for (char& c : s) c = kChars[gen() % (sizeof kChars - 1)];
     return s;
@@ -116,7 +119,10 @@ int closeChecked(int& fd) {
 
 // Follows symbolic links from path to the name of the file they lead to,
 // which may not exist yet. Returns 0 or an error number (ELOOP for a loop).
-int followLinks(const fs::path& path, fs::path& target) {
+// throughProc tells whether a link led into /proc, whose links name the open
+// files of a process (/dev/stdout) rather than places in a folder.
+int followLinks(const fs::path& path, fs::path& target, bool& throughProc) {
+    throughProc = false;
     fs::path p = path;
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
         struct stat st {};
@@ -137,6 +143,7 @@ int followLinks(const fs::path& path, fs::path& target) {
         to.resize(static_cast<std::size_t>(n));
         const fs::path next(to);
         p = next.is_absolute() ? next : p.parent_path() / next;
+        if (p.string().rfind("/proc/", 0) == 0) throughProc = true;
     }
     return ELOOP;
 }
@@ -187,15 +194,19 @@ struct PreparedFile::State {
     fs::path shown;   // the path as given, for messages
     fs::path target;  // the file the links lead to
     Way way = Way::Replace;
-    bool regular = true;  // in place: a regular file (truncated and flushed)
-    int fd = -1;          // in place: the target, open for writing
-    fs::path temp;        // replace: the written temporary file
+    bool regular = true;              // in place: a regular file (truncated and flushed)
+    int fd = -1;                      // in place: the target, open for writing
+    fs::path temp;                    // replace: the written temporary file
     std::vector<std::uint8_t> bytes;  // in place: what commit writes
     bool finished = false;
+    // Sets: the previous version of a replaced file, or that there was none.
+    fs::path previous;
+    bool createdNew = false;
 
     ~State() {
         if (fd >= 0) ::close(fd);
         if (!finished && !temp.empty()) ::unlink(temp.c_str());
+        if (!previous.empty()) ::unlink(previous.c_str());
     }
 
     // Creates and fills the temporary file. Returns 0 or the error number;
@@ -244,13 +255,9 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
         result.status_ = failure(path, "no file name");
         return result;
     }
-    if (const int err = followLinks(path, state->target)) {
-        result.status_ = failure(path, reasonOf(err));
-        return result;
-    }
-    const fs::path& target = state->target;
+    // What the path leads to, as the system follows its links.
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
+    const bool exists = ::stat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) {
         result.status_ = failure(path, reasonOf(errno));
         return result;
@@ -266,14 +273,14 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
             return result;
         }
         if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) {
-            result.status_ = failure(path, S_ISBLK(st.st_mode) ? "it is a block device"
-                                                               : "it is no file that can be written");
+            result.status_ =
+                failure(path, S_ISBLK(st.st_mode) ? "it is a block device"
+                                                  : "it is no file that can be written");
             return result;
         }
         // A device or a pipe takes the bytes as they come. Opening without
         // waiting: a pipe that nobody reads is a failure, not a hang.
-        const int fd =
-            ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             result.status_ = failure(path, errno == ENXIO && S_ISFIFO(st.st_mode)
                                                ? "no program reads from the pipe"
@@ -290,16 +297,28 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
         return result;
     }
 
+    // The name a replacement takes: where the links end.
+    bool throughProc = false;
+    if (const int err = followLinks(path, state->target, throughProc)) {
+        result.status_ = failure(path, reasonOf(err));
+        return result;
+    }
+    const fs::path& target = state->target;
     removeStaleTemps(target);
     if (exists) {
         // Refused exactly when opening the file for writing is refused.
-        const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
             result.status_ = failure(path, reasonOf(errno));
             return result;
         }
         state->fd = fd;
-        const bool keepInode = st.st_nlink > 1 || st.st_uid != ::geteuid();
+        // A file that another program holds open through /proc, or that the
+        // name cannot be found for, is written into, never replaced.
+        struct stat named {};
+        const bool found = !throughProc && ::stat(target.c_str(), &named) == 0 &&
+                           named.st_dev == st.st_dev && named.st_ino == st.st_ino;
+        const bool keepInode = !found || st.st_nlink > 1 || st.st_uid != ::geteuid();
         if (!keepInode) {
             const int err = state->writeTemp(bytes, &st);
             if (err == 0) {
@@ -350,8 +369,10 @@ Status PreparedFile::commit() {
             const ssize_t n = ::pwrite(s.fd, s.bytes.data() + done, s.bytes.size() - done,
                                        static_cast<off_t>(done));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) err = n < 0 ? errno : EIO;
-            else done += static_cast<std::size_t>(n);
+            if (n <= 0)
+                err = n < 0 ? errno : EIO;
+            else
+                done += static_cast<std::size_t>(n);
         }
         if (!err && ::ftruncate(s.fd, static_cast<off_t>(s.bytes.size())) != 0) err = errno;
         if (!err && ::fsync(s.fd) != 0) err = errno;
@@ -363,6 +384,43 @@ Status PreparedFile::commit() {
     if (!err) err = closeErr;
     if (err) status_ = failure(s.shown, reasonOf(err));
     return status_;
+}
+
+Status PreparedFile::commitKeepingPrevious() {
+    if (!status_ || !state_ || state_->finished) return status_;
+    State& s = *state_;
+    if (s.way == State::Way::Replace) {
+        struct stat st {};
+        if (::lstat(s.target.c_str(), &st) != 0) {
+            s.createdNew = errno == ENOENT;
+        } else {
+            const fs::path keep =
+                folderOf(s.target) /
+                (tempPrefix(s.target) + std::to_string(::getpid()) + "-old" + randomSuffix());
+            if (::link(s.target.c_str(), keep.c_str()) == 0) s.previous = keep;
+        }
+    }
+    const Status done = commit();
+    if (!done) forgetPrevious();
+    return done;
+}
+
+void PreparedFile::restorePrevious() {
+    if (!state_ || !status_) return;
+    State& s = *state_;
+    if (!s.previous.empty()) {
+        if (::rename(s.previous.c_str(), s.target.c_str()) == 0) s.previous.clear();
+    } else if (s.createdNew) {
+        ::unlink(s.target.c_str());
+    }
+    syncFolder(folderOf(s.target));
+}
+
+void PreparedFile::forgetPrevious() {
+    if (!state_) return;
+    if (!state_->previous.empty()) ::unlink(state_->previous.c_str());
+    state_->previous.clear();
+    state_->createdNew = false;
 }
 
 Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
@@ -389,8 +447,8 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
     auto state = std::make_unique<PreparedFile::State>();
     state->shown = path;
     std::error_code ec;
-    state->target = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::weakly_canonical(path, ec)
-                                                                  : path;
+    state->target =
+        fs::is_symlink(fs::symlink_status(path, ec)) ? fs::weakly_canonical(path, ec) : path;
     if (ec) state->target = path;
     if (fs::is_directory(state->target, ec)) {
         result.status_ = failure(path, "it is a folder");
@@ -423,6 +481,12 @@ Status PreparedFile::commit() {
     return status_;
 }
 
+Status PreparedFile::commitKeepingPrevious() {
+    return commit();
+}
+void PreparedFile::restorePrevious() {}
+void PreparedFile::forgetPrevious() {}
+
 Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0)
@@ -454,8 +518,13 @@ Status writeFileSet(std::span<const FileContents> files) {
         prepared.push_back(prepareFileWrite(f.path, f.bytes));
         if (!prepared.back().status()) return prepared.back().status();
     }
-    for (PreparedFile& p : prepared)
-        if (Status s = p.commit(); !s) return s;
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (Status s = prepared[i].commitKeepingPrevious(); !s) {
+            while (i-- > 0) prepared[i].restorePrevious();
+            return s;
+        }
+    }
+    for (PreparedFile& p : prepared) p.forgetPrevious();
     return Status::success();
 }
 

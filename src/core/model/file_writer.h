@@ -34,6 +34,12 @@
 
 namespace lumadex {
 
+// One file of a set.
+struct FileContents {
+    std::filesystem::path path;
+    std::span<const std::uint8_t> bytes;
+};
+
 // One file write split in two, so that several files can be written as a set:
 // prepare each (everything that can fail for a regular file happens here: the
 // temporary file is written and flushed), and commit them only when all are
@@ -59,6 +65,15 @@ public:
 private:
     friend PreparedFile prepareFileWrite(const std::filesystem::path&,
                                          std::span<const std::uint8_t>);
+    friend Status writeFileSet(std::span<const FileContents> files);
+    // For sets: commit, keeping a replaced file's previous version (a hard
+    // link under a temporary name) until it is put back or forgotten. A file
+    // that did not exist is removed again by restorePrevious(). Files written
+    // in place cannot be put back.
+    Status commitKeepingPrevious();
+    void restorePrevious();
+    void forgetPrevious();
+
     Status status_;
     std::unique_ptr<State> state_;
 };
@@ -69,14 +84,10 @@ PreparedFile prepareFileWrite(const std::filesystem::path& path,
 // prepareFileWrite and commit in one.
 Status writeFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// One file of a set.
-struct FileContents {
-    std::filesystem::path path;
-    std::span<const std::uint8_t> bytes;
-};
-
 // Writes the files as a set: when any of them cannot be prepared none is
-// touched; then each is committed in order, the first failure returned.
+// touched; then each is committed in order, and when one commit fails the
+// files committed before it get their previous versions back (or are removed
+// again when they did not exist). Returns the first failure.
 Status writeFileSet(std::span<const FileContents> files);
 
 // The bytes on standard output, every write checked (a full disk or a closed

@@ -11,7 +11,7 @@
 namespace lumadex {
 namespace {
 
-const std::filesystem::path kFolder = std::filesystem::path(LUMADEX_TEST_DATA) / "headers";
+const std::filesystem::path kFolder = std::filesystem::path(LUMADEX_TEST_DATA) / "data" / "headers";
 
 class StoredDesign : public ::testing::TestWithParam<const char*> {};
 

@@ -31,7 +31,9 @@ constexpr uid_t kNobody = 65534;
 const std::string kOld = "the old contents, longer than the new ones\n";
 const std::string kNew = "new contents\n";
 
-bool asRoot() { return ::geteuid() == 0; }
+bool asRoot() {
+    return ::geteuid() == 0;
+}
 
 void put(const fs::path& p, const std::string& text, mode_t mode = 0644) {
     std::ofstream(p, std::ios::binary) << text;
@@ -50,7 +52,9 @@ struct stat lstatOf(const fs::path& p) {
     return st;
 }
 
-mode_t kindOf(const fs::path& p) { return lstatOf(p).st_mode & S_IFMT; }
+mode_t kindOf(const fs::path& p) {
+    return lstatOf(p).st_mode & S_IFMT;
+}
 
 // Every name in the folder that is a temporary file of the writer.
 std::set<std::string> tempFiles(const fs::path& dir) {
@@ -249,7 +253,8 @@ TEST(FileWriter, EachKindOfTarget) {
              fs::create_directories(d / "f" / "inside");
              return d / "f";
          },
-         "it is a folder", [](const fs::path& d) { EXPECT_TRUE(fs::is_directory(d / "f" / "inside")); }},
+         "it is a folder",
+         [](const fs::path& d) { EXPECT_TRUE(fs::is_directory(d / "f" / "inside")); }},
         {"socket is refused", false,
          [](const fs::path& d) {
              const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -322,6 +327,23 @@ TEST(FileWriter, EachKindOfTarget) {
     }
 }
 
+TEST(FileWriter, ALinkToAnOpenFileOfTheProcessIsWrittenIntoNotReplaced) {
+    // As "-o /dev/stdout" with standard output sent to a file.
+    TempDir dir;
+    put(dir / "held", kOld);
+    const int fd = ::open((dir / "held").c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const ino_t inode = lstatOf(dir / "held").st_ino;
+    fs::create_symlink("/proc/self/fd/" + std::to_string(fd), dir / "out");
+
+    ASSERT_TRUE(writeFileReplacing(dir / "out", asBytes(kNew)));
+    ::close(fd);
+    EXPECT_EQ(readFile(dir / "held"), kNew);
+    EXPECT_EQ(lstatOf(dir / "held").st_ino, inode);
+    EXPECT_EQ(kindOf(dir / "out"), S_IFLNK);
+    EXPECT_TRUE(tempFiles(dir.path()).empty());
+}
+
 // The pid of a process that has ended.
 pid_t endedProcess() {
     const pid_t child = ::fork();
@@ -333,9 +355,11 @@ pid_t endedProcess() {
 TEST(FileWriter, TemporaryFilesOfEndedRunsAreRemovedByTheNextWrite) {
     TempDir dir;
     const fs::path target = dir / "panel.vfd";
-    const std::string stale = ".panel.vfd.lumadex-tmp-" + std::to_string(endedProcess()) + "-Ab12Cd";
+    const std::string stale =
+        ".panel.vfd.lumadex-tmp-" + std::to_string(endedProcess()) + "-Ab12Cd";
     const std::string live = ".panel.vfd.lumadex-tmp-" + std::to_string(::getppid()) + "-Ab12Cd";
-    const std::string otherTarget = ".other.vfd.lumadex-tmp-" + std::to_string(endedProcess()) + "-x";
+    const std::string otherTarget =
+        ".other.vfd.lumadex-tmp-" + std::to_string(endedProcess()) + "-x";
     for (const auto& name : {stale, live, otherTarget}) put(dir / name, "left over");
 
     ASSERT_TRUE(writeFileReplacing(target, asBytes(kNew)));
@@ -359,6 +383,36 @@ TEST(FileWriter, ASetIsWrittenOnlyWhenEveryFileCanBe) {
     ASSERT_TRUE(writeFileSet(good));
     EXPECT_EQ(readFile(dir / "a.h"), kNew);
     EXPECT_EQ(readFile(dir / "b.h"), "b\n");
+    EXPECT_TRUE(tempFiles(dir.path()).empty());
+}
+
+TEST(FileWriter, WhenALaterFileOfASetFailsTheEarlierOnesGetTheirPreviousVersionsBack) {
+    // The third file is written in place (it has a second hard link) and runs
+    // into a file size limit after the first two are already in place.
+    TempDir dir;
+    put(dir / "a.h", kOld);
+    const ino_t aInode = lstatOf(dir / "a.h").st_ino;
+    put(dir / "c.h", "c");
+    fs::create_hard_link(dir / "c.h", dir / "c-link.h");
+    const std::string big(4096, 'x');
+    const FileContents files[] = {
+        {dir / "a.h", asBytes(kNew)}, {dir / "b.h", asBytes(kNew)}, {dir / "c.h", asBytes(big)}};
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Status s = writeFileSet(files);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("c.h\": File too large"), std::string::npos) << s.message();
+    EXPECT_EQ(readFile(dir / "a.h"), kOld);
+    EXPECT_EQ(lstatOf(dir / "a.h").st_ino, aInode);
+    EXPECT_FALSE(fs::exists(dir / "b.h"));
     EXPECT_TRUE(tempFiles(dir.path()).empty());
 }
 
