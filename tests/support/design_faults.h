@@ -91,6 +91,10 @@ inline std::vector<DesignFault> designFaults() {
          },
          [](Project& p) { p.digitTable[4].setName("SEG_HR"); },
          "DigitTable record 5 \"MODE_SEG_HR\"", "\"VFD_MODE_SEG_HR\" is already defined as 0"},
+        // VFD_SEG_MAX holds digitCount, 9; the digit makes it 4.
+        {"DigitNamedLikeTheDigitCount", [](Project& p) { p.digitTable[4].setName("SEG_MAX"); },
+         [](Project& p) { p.digitTable[4].setName("SEG_HR"); }, "DigitTable record 5 \"SEG_MAX\"",
+         "\"VFD_SEG_MAX\" is already defined as 9 by settings digitCount and here as 4"},
         {"CharacterCollidesWithAKeyName", [](Project& p) { p.char14Table[2].setName("IR_PLAY"); },
          [](Project& p) { p.char14Table[2].setName("SEG_CHAR_B"); },
          "Char14Table record 3 \"IR_PLAY\"", "\"IR_PLAY\" is already defined as 18"},

@@ -238,17 +238,21 @@ private:
             }
             const auto [it, isNew] = first.emplace(d.macro, i);
             if (isNew) continue;
-            const Define& earlier = defines_[it->second];
-            if (earlier.value == d.value) continue;
-            error(d.place, d.position, d.recordName,
-                  "The constant " + inQuotes(d.macro) + " is already defined as " + earlier.value +
+            const Define* earlier = &defines_[it->second];
+            if (earlier->value == d.value) continue;
+            // The finding goes to a record: VFD_SEG_MAX, which the settings
+            // make, is a digit's fault.
+            const Define* here = &d;
+            if (here->place == DesignPlace::Settings) std::swap(here, earlier);
+            error(here->place, here->position, here->recordName,
+                  "The constant " + inQuotes(d.macro) + " is already defined as " + earlier->value +
                       " by " +
                       findingPlace({FindingLevel::Error,
-                                    earlier.place,
-                                    earlier.position,
-                                    earlier.recordName,
+                                    earlier->place,
+                                    earlier->position,
+                                    earlier->recordName,
                                     {}}) +
-                      " and here as " + d.value + "; give one of them another name.");
+                      " and here as " + here->value + "; give one of them another name.");
         }
     }
 
