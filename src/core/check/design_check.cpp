@@ -91,11 +91,13 @@ private:
                         " is none the program knows, so the headers define no driver; choose "
                         "one in the panel editor.");
         } else if (!modeKnown()) {
+            const std::string mode =
+                "The display mode " + PanelGeometry::modeText(h.modeSet) + " is not one of the " +
+                std::string(DriverModeTable::driverName(h.driverIc)) + "'s modes";
             warning(DesignPlace::Settings, -1, "modeSet",
-                    "The display mode " + PanelGeometry::modeText(h.modeSet) +
-                        " is not one of the " +
-                        std::string(DriverModeTable::driverName(h.driverIc)) +
-                        "'s modes, so MAX_VFD_ADDR is 0; choose a mode in the panel editor.");
+                    DriverModeTable::isLcd(h.driverIc)
+                        ? mode + ", which has the one mode 0x00; choose it in the panel editor."
+                        : mode + ", so MAX_VFD_ADDR is 0; choose a mode in the panel editor.");
         }
         if (h.fontCount != h.digitCount)
             warning(DesignPlace::Settings, -1, "fontCount",
