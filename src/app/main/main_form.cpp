@@ -296,8 +296,8 @@ namespace {
 bool clickRow(QWidget* window, const char* listName, int row) {
     auto* list = window ? window->findChild<ClickListBox*>(QString::fromLatin1(listName)) : nullptr;
     if (!list || row < 0 || row >= list->count()) return false;
-    list->setCurrentRow(row);
-    list->scrollToItem(list->currentItem());
+    list->selectRow(row);
+    list->scrollToItem(list->item(row));
     emit list->clicked();
     return true;
 }
