@@ -19,7 +19,6 @@
 #include "cli/cli_command.h"
 #include "cli/serial_device.h"
 #include "core/board/board.h"
-#include "core/board/hex_byte.h"
 #include "core/board/receive_frame.h"
 #include "core/model/file_writer.h"
 #include "core/model/project.h"
