@@ -177,6 +177,7 @@ void FontPageTest::defineBoxesAndTheEightSegmentChoice() {
     QCOMPARE(w.get<QComboBox>("CharSegNumBox")->currentIndex(), 0);
     QCOMPARE(w.get<QComboBox>("TxtCharSelBox")->currentIndex(), 0);
     QCOMPARE(selectedRow(w.fonts()), 0);
+    QCOMPARE(w.comboText("PosComBox"), QStringLiteral("1"));
     QCOMPARE(w.segments()->count(), 8);
     QCOMPARE(selectedRow(w.segments()), 0);
     QVERIFY(w.box("FontSegH")->isChecked());
