@@ -182,7 +182,7 @@ void FontPageTest::defineBoxesAndTheEightSegmentChoice() {
     QCOMPARE(selectedRow(w.segments()), 0);
     QVERIFY(w.box("FontSegH")->isChecked());
     QVERIFY(!w.box("FontSegJ")->isChecked());
-    // On an 8-segment panel G fills the middle bar and H both left diagonals.
+    // On an 8-segment panel G fills the middle bar and H the H and N diagonals.
     QVERIFY(w.lit("ShapeM"));
     QVERIFY(w.lit("ShapeN3"));
     QVERIFY(!w.lit("ShapeJ"));
