@@ -9,24 +9,27 @@
 
 namespace {
 
-QListWidgetItem* checkItem(QListWidget* list, const std::string& text, bool ticked) {
-    auto* item = new QListWidgetItem(latin1Text(text), list);
+// The item is complete before it joins the list: flags and tick set on an
+// item of no list announce nothing, where each would otherwise be a change
+// the list's model reports to its view (the key windows fill 150-line lists).
+void addCheckItem(QListWidget* list, const std::string& text, bool ticked) {
+    auto* item = new QListWidgetItem(latin1Text(text));
     // Selectable, but the tick is the program's: a click does not toggle it.
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    return item;
+    list->addItem(item);
 }
 
 }  // namespace
 
 void fillNameList(QListWidget* list, const std::vector<std::string>& names) {
     list->clear();
-    for (const std::string& name : names) checkItem(list, name, false);
+    for (const std::string& name : names) addCheckItem(list, name, false);
 }
 
 void fillSlotList(QListWidget* list, const std::vector<lumadex::SlotLine>& lines) {
     list->clear();
-    for (const lumadex::SlotLine& line : lines) checkItem(list, line.text, line.assigned);
+    for (const lumadex::SlotLine& line : lines) addCheckItem(list, line.text, line.assigned);
 }
 
 void tickRow(QListWidget* list, int row) {
