@@ -31,7 +31,7 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ make qt6-base-dev qt6-serialport-dev libgl-dev
-                fonts-dejavu-core)
+                fonts-dejavu-core libcli11-dev nlohmann-json3-dev)
 # What the tests need on top: test frameworks, the 8051 compiler the generated
 # headers are checked with, and clang for the fuzz targets.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev sdcc clang libclang-rt-14-dev)

@@ -1,11 +1,17 @@
-// The commands of lumadex-cli. Each takes the arguments after its name and
-// returns the exit status: 0 success, 1 failure (one line on stderr naming the
-// file and the reason), 2 wrong usage.
+// The commands of lumadex-cli. main.cpp parses the command line with CLI11;
+// each command adds its subcommand with its options and returns the function
+// that runs it once the arguments are parsed. A run returns the exit status:
+// 0 success, 1 failure (one line on stderr naming the file and the reason),
+// 2 wrong usage.
 #pragma once
 
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "core/model/status.h"
 
 namespace lumadex::cli {
 
@@ -13,24 +19,41 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-using Args = std::vector<std::string>;
+// The name that stands for standard output (or input) in place of a file.
+inline constexpr std::string_view kStandardStream = "-";
+
+using Run = std::function<int()>;
 
 struct Command {
     std::string_view name;
-    std::string_view usage;    // arguments, shown after the name
-    std::string_view summary;  // one line
-    int (*run)(const Args& args);
+    std::string_view usage;    // the arguments, shown after the name
+    std::string_view summary;  // what it does, for the help
+    // Adds the subcommand to the parser; its options go into state the
+    // returned function reads.
+    Run (*add)(CLI::App& parent, const Command& self);
 };
+
+// Every command, in the order the help lists them.
+std::span<const Command> commands();
 
 // Prints "lumadex-cli: <message>" on stderr and returns kExitFailure.
 int fail(const std::string& message);
-// Prints the usage of one command on stderr and returns kExitUsage.
+// Prints "lumadex-cli: <problem>" and the command's usage line on stderr and
+// returns kExitUsage.
 int usageError(std::string_view command, const std::string& problem);
 
-int runNew(const Args& args);
-int runHeaders(const Args& args);
-int runKeyfile(const Args& args);
-int runIrfile(const Args& args);
-int runMonitor(const Args& args);
+// A subcommand with the command's name, summary and usage in its help.
+CLI::App* addSubcommand(CLI::App& parent, const Command& command);
+
+// Writes bytes to the file, or to standard output when the path is "-".
+Status writeOutput(const std::string& path, std::span<const std::uint8_t> bytes);
+
+Run addNew(CLI::App& parent, const Command& self);
+Run addHeaders(CLI::App& parent, const Command& self);
+Run addKeyfile(CLI::App& parent, const Command& self);
+Run addIrfile(CLI::App& parent, const Command& self);
+Run addMonitor(CLI::App& parent, const Command& self);
+Run addExport(CLI::App& parent, const Command& self);
+Run addImport(CLI::App& parent, const Command& self);
 
 }  // namespace lumadex::cli

@@ -1,30 +1,51 @@
 #include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "cli/cli_command.h"
 #include "core/firmware/header_files.h"
-#include "cli/option_parser.h"
 #include "core/model/project.h"
-#include "core/model/project_file.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex::cli {
 
-// headers [PROJECT.vfd] [-o DIR]: the firmware headers of a project, or of the
-// start-up project when none is named, written into DIR (default: here).
-int runHeaders(const Args& args) {
-    const ParsedOptions parsed = parseOptions(args, {"-o"});
-    if (!parsed.error.empty()) return usageError("headers", parsed.error);
-    if (parsed.positional.size() > 1)
-        return usageError("headers", "headers takes at most one project file");
+namespace {
 
-    Project project;
-    if (!parsed.positional.empty()) {
-        const Status loaded = loadProjectFile(parsed.positional[0], project);
-        if (!loaded) return fail(loaded.message());
-    }
-    const std::filesystem::path folder = parsed.value("-o").value_or(".");
-    const Status written = writeHeaderFiles(project, folder);
-    if (!written) return fail(written.message());
-    return kExitOk;
+struct HeadersOptions {
+    std::string project;  // empty: the start-up project
+    std::string folder = ".";
+};
+
+}  // namespace
+
+// headers [DESIGN] [-o DIR]: the firmware headers of a project, or of the
+// start-up project when none is named, written into DIR (default: here), which
+// is made when it does not exist.
+Run addHeaders(CLI::App& parent, const Command& self) {
+    auto o = std::make_shared<HeadersOptions>();
+    CLI::App* sub = addSubcommand(parent, self);
+    sub->add_option("DESIGN", o->project,
+                    "the design, .vfd or text form; the start-up design when omitted")
+        ->type_name("");
+    sub->add_option("-o", o->folder, "the folder for the two headers (default: here)")
+        ->type_name("DIR");
+    return [o] {
+        if (o->folder == kStandardStream)
+            return usageError("headers",
+                              "headers writes two files into a folder, not to standard output");
+        Project project;
+        if (!o->project.empty()) {
+            const Status loaded = loadDesignFile(o->project, project);
+            if (!loaded) return fail(loaded.message());
+        }
+        const std::filesystem::path folder = o->folder;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return fail("Cannot make the folder \"" + folder.string() + "\": " + ec.message());
+        const Status written = writeHeaderFiles(project, folder);
+        if (!written) return fail(written.message());
+        return kExitOk;
+    };
 }
 
 }  // namespace lumadex::cli

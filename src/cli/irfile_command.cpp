@@ -1,26 +1,40 @@
+#include <memory>
+
 #include "cli/cli_command.h"
 #include "core/firmware/key_file.h"
-#include "cli/option_parser.h"
+#include "core/model/file_writer.h"
 #include "core/model/project.h"
-#include "core/model/project_file.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex::cli {
 
-// irfile PROJECT.vfd -o FILE: the IR key table file.
-int runIrfile(const Args& args) {
-    const ParsedOptions parsed = parseOptions(args, {"-o"});
-    if (!parsed.error.empty()) return usageError("irfile", parsed.error);
-    if (parsed.positional.size() != 1)
-        return usageError("irfile", "irfile takes exactly one project file");
-    const auto out = parsed.value("-o");
-    if (!out) return usageError("irfile", "irfile needs an output file (-o FILE)");
+namespace {
 
-    Project project;
-    const Status loaded = loadProjectFile(parsed.positional[0], project);
-    if (!loaded) return fail(loaded.message());
-    const Status written = writeIrKeyFile(project, *out);
-    if (!written) return fail(written.message());
-    return kExitOk;
+struct IrfileOptions {
+    std::string project;
+    std::string out;
+};
+
+}  // namespace
+
+// irfile DESIGN -o FILE: the IR key table file.
+Run addIrfile(CLI::App& parent, const Command& self) {
+    auto o = std::make_shared<IrfileOptions>();
+    CLI::App* sub = addSubcommand(parent, self);
+    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")
+        ->required()
+        ->type_name("");
+    sub->add_option("-o", o->out, "the file to write, - for standard output")
+        ->required()
+        ->type_name("FILE");
+    return [o] {
+        Project project;
+        const Status loaded = loadDesignFile(o->project, project);
+        if (!loaded) return fail(loaded.message());
+        const Status written = writeOutput(o->out, asBytes(irKeyFileText(project)));
+        if (!written) return fail(written.message());
+        return kExitOk;
+    };
 }
 
 }  // namespace lumadex::cli

@@ -1,32 +1,47 @@
+#include <memory>
+
 #include "cli/cli_command.h"
 #include "core/firmware/key_file.h"
-#include "cli/option_parser.h"
+#include "core/model/file_writer.h"
 #include "core/model/project.h"
-#include "core/model/project_file.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex::cli {
 
-// keyfile PROJECT.vfd [--ic F16311|F16312] -o FILE: the front-panel key table
-// file. Without --ic, the key IC that loading the project selects.
-int runKeyfile(const Args& args) {
-    const ParsedOptions parsed = parseOptions(args, {"-o", "--ic"});
-    if (!parsed.error.empty()) return usageError("keyfile", parsed.error);
-    if (parsed.positional.size() != 1)
-        return usageError("keyfile", "keyfile takes exactly one project file");
-    const auto out = parsed.value("-o");
-    if (!out) return usageError("keyfile", "keyfile needs an output file (-o FILE)");
-    const auto ic = parsed.value("--ic");
-    if (ic && *ic != "F16311" && *ic != "F16312")
-        return usageError("keyfile", "unknown key IC '" + *ic + "' (F16311 or F16312)");
+namespace {
 
-    Project project;
-    const Status loaded = loadProjectFile(parsed.positional[0], project);
-    if (!loaded) return fail(loaded.message());
-    const int keyIc = ic ? (*ic == "F16311" ? kKeyIcF16311 : kKeyIcF16312)
-                         : keyIcTypeForDriver(project.header.driverIc);
-    const Status written = writeVfdKeyFile(project, keyIc, *out);
-    if (!written) return fail(written.message());
-    return kExitOk;
+struct KeyfileOptions {
+    std::string project;
+    std::string ic;  // empty: the one the project's display driver selects
+    std::string out;
+};
+
+}  // namespace
+
+// keyfile DESIGN [--ic F16311|F16312] -o FILE: the front-panel key table
+// file. Without --ic, the key IC that loading the project selects.
+Run addKeyfile(CLI::App& parent, const Command& self) {
+    auto o = std::make_shared<KeyfileOptions>();
+    CLI::App* sub = addSubcommand(parent, self);
+    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")
+        ->required()
+        ->type_name("");
+    sub->add_option("--ic", o->ic, "the key IC: F16311 or F16312")
+        ->check(CLI::IsMember({"F16311", "F16312"}))
+        ->type_name("IC");
+    sub->add_option("-o", o->out, "the file to write, - for standard output")
+        ->required()
+        ->type_name("FILE");
+    return [o] {
+        Project project;
+        const Status loaded = loadDesignFile(o->project, project);
+        if (!loaded) return fail(loaded.message());
+        const int keyIc = !o->ic.empty() ? (o->ic == "F16311" ? kKeyIcF16311 : kKeyIcF16312)
+                                         : keyIcTypeForDriver(project.header.driverIc);
+        const Status written = writeOutput(o->out, asBytes(vfdKeyFileText(project, keyIc)));
+        if (!written) return fail(written.message());
+        return kExitOk;
+    };
 }
 
 }  // namespace lumadex::cli

@@ -1,37 +1,118 @@
 #include <array>
+#include <csignal>
 #include <iostream>
+#include <sstream>
 
 #include "cli/cli_command.h"
+#include "core/model/file_writer.h"
 
 namespace lumadex::cli {
 namespace {
 
 constexpr std::array kCommands = {
-    Command{"new", "OUT.vfd", "write the start-up project to OUT.vfd", runNew},
-    Command{"headers", "[PROJECT.vfd] [-o DIR]",
-            "write the firmware headers vfd_cus.h and vfd_func.h into DIR (default: here);\n"
-            "      without a project, those of the start-up project",
-            runHeaders},
-    Command{"keyfile", "PROJECT.vfd [--ic F16311|F16312] -o FILE",
-            "write the front-panel key table file; the key IC defaults to the one the\n"
-            "      project's display driver selects",
-            runKeyfile},
-    Command{"irfile", "PROJECT.vfd -o FILE", "write the IR key table file", runIrfile},
+    Command{"new", "OUT.vfd|-", "write the start-up project to OUT.vfd (- for standard output)",
+            addNew},
+    Command{"headers", "[DESIGN] [-o DIR]",
+            "write the firmware headers vfd_cus.h and vfd_func.h into DIR (default: here; made "
+            "when missing); without a project, those of the start-up project",
+            addHeaders},
+    Command{"keyfile", "DESIGN [--ic F16311|F16312] -o FILE|-",
+            "write the front-panel key table file; the key IC defaults to the one the "
+            "project's display driver selects",
+            addKeyfile},
+    Command{"irfile", "DESIGN -o FILE|-", "write the IR key table file", addIrfile},
+    Command{"export", "DESIGN -o FILE.json|-",
+            "write the readable JSON text form of a design (.vfd or text form)", addExport},
+    Command{"import", "DESIGN.json -o FILE.vfd|-",
+            "write the .vfd project file of a design in the text form (or .vfd)", addImport},
     Command{"monitor", "[DEVICE|-]",
             "list the board's bytes and reports from a serial device (until interrupted) or "
             "from standard input",
-            runMonitor},
+            addMonitor},
 };
 
-void printHelp(std::ostream& out) {
-    out << "lumadex-cli: the command-line companion of Lumadex, the front-panel design tool.\n\n"
-           "Usage: lumadex-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
-    for (const auto& c : kCommands)
-        out << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
-    out << "\nExit status: 0 success, 1 failure, 2 wrong usage.\n";
+const Command* findCommand(std::string_view name) {
+    for (const Command& c : kCommands)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+// Breaks text into lines of at most width characters, each indented.
+std::string wrapped(std::string_view text, std::size_t indent, std::size_t width = 78) {
+    std::istringstream words{std::string(text)};
+    std::string out, line, word;
+    while (words >> word) {
+        if (!line.empty() && indent + line.size() + 1 + word.size() > width) {
+            out += std::string(indent, ' ') + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) out += std::string(indent, ' ') + line + "\n";
+    return out;
+}
+
+std::string programHelp() {
+    std::string out =
+        "lumadex-cli: the command-line companion of Lumadex, the front-panel design tool.\n\n"
+        "Usage: lumadex-cli COMMAND [ARGUMENTS]\n"
+        "       lumadex-cli COMMAND --help\n"
+        "       lumadex-cli --version\n\nCommands:\n";
+    for (const Command& c : kCommands) {
+        out += "  " + std::string(c.name) + " " + std::string(c.usage) + "\n";
+        out += wrapped(c.summary, 6);
+    }
+    out += "\nExit status: 0 success, 1 failure, 2 wrong usage.\n";
+    return out;
+}
+
+// The program's help lists the commands with their arguments; a command's
+// help starts with its own usage line, then CLI11's list of its options.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_help(const CLI::App* app, std::string name,
+                          CLI::AppFormatMode mode) const override {
+        if (app->get_parent() == nullptr) return programHelp();
+        return CLI::Formatter::make_help(app, name, mode);
+    }
+    std::string make_description(const CLI::App* app) const override {
+        const Command* c = findCommand(app->get_name());
+        if (!c) return {};
+        return "Usage: lumadex-cli " + std::string(c->name) + " " + std::string(c->usage) + "\n\n" +
+               wrapped(c->summary, 0);
+    }
+    std::string make_usage(const CLI::App*, std::string) const override { return {}; }
+};
+
+// CLI11's message for a parse error, in the words the commands use.
+std::string problemText(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const auto colon = what.find(": ");
+    const std::string option = colon == std::string::npos ? std::string() : what.substr(0, colon);
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && !option.empty()) {
+        if (what.find("missing") != std::string::npos)
+            return "option '" + option + "' needs a value";
+        if (what.find("received") != std::string::npos)
+            return "option '" + option + "' given more than once";
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) && colon != std::string::npos) {
+        const std::string extra = what.substr(colon + 2);
+        if (!extra.empty() && extra[0] == '-' && extra != "-")
+            return "unknown option '" + extra + "'";
+        return "unexpected argument '" + extra + "'";
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&e)) {
+        const auto is = what.find(" is required");
+        if (is != std::string::npos) return "missing " + what.substr(0, is);
+    }
+    return what;
 }
 
 }  // namespace
+
+std::span<const Command> commands() {
+    return kCommands;
+}
 
 int fail(const std::string& message) {
     std::cerr << "lumadex-cli: " << message << "\n";
@@ -40,35 +121,70 @@ int fail(const std::string& message) {
 
 int usageError(std::string_view command, const std::string& problem) {
     std::cerr << "lumadex-cli: " << problem << "\n";
-    for (const auto& c : kCommands)
-        if (c.name == command)
-            std::cerr << "usage: lumadex-cli " << c.name << " " << c.usage << "\n";
+    if (const Command* c = findCommand(command))
+        std::cerr << "usage: lumadex-cli " << c->name << " " << c->usage << "\n";
+    else
+        std::cerr << "see lumadex-cli --help\n";
     return kExitUsage;
+}
+
+CLI::App* addSubcommand(CLI::App& parent, const Command& command) {
+    CLI::App* sub = parent.add_subcommand(std::string(command.name), std::string(command.summary));
+    sub->formatter(std::make_shared<HelpFormatter>());
+    return sub;
+}
+
+Status writeOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (path == kStandardStream) return writeStandardOutput(bytes);
+    return writeFileSafely(path, bytes);
+}
+
+int runCommandLine(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << programHelp();
+        return kExitUsage;
+    }
+    const std::string first = argv[1];
+    if (first == "help") {
+        std::cout << programHelp();
+        return kExitOk;
+    }
+    if (!first.empty() && first[0] != '-' && !findCommand(first)) {
+        std::cerr << "lumadex-cli: unknown command '" << first << "' (see lumadex-cli --help)\n";
+        return kExitUsage;
+    }
+
+    CLI::App app("the command-line companion of Lumadex", "lumadex-cli");
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.set_version_flag("--version", "lumadex-cli " LUMADEX_VERSION);
+    app.require_subcommand(1);
+    std::vector<std::pair<const CLI::App*, Run>> runs;
+    for (const Command& c : kCommands) {
+        Run run = c.add(app, c);
+        runs.emplace_back(app.get_subcommand(std::string(c.name)), std::move(run));
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+        return usageError(first, problemText(e));
+    }
+    for (const auto& [sub, run] : runs)
+        if (sub->parsed()) return run();
+    return usageError(first, "no command given");
 }
 
 }  // namespace lumadex::cli
 
 int main(int argc, char** argv) {
-    using namespace lumadex::cli;
-    if (argc < 2) {
-        printHelp(std::cerr);
-        return kExitUsage;
+    // A write past a file size limit fails with a message instead of ending
+    // the program; the writer reports it and removes its temporary file.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    try {
+        return lumadex::cli::runCommandLine(argc, argv);
+    } catch (const std::exception& e) {
+        return lumadex::cli::fail(e.what());
     }
-    const std::string name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help") {
-        printHelp(std::cout);
-        return kExitOk;
-    }
-    for (const auto& c : kCommands) {
-        if (c.name == name) {
-            Args args(argv + 2, argv + argc);
-            try {
-                return c.run(args);
-            } catch (const std::exception& e) {
-                return fail(e.what());
-            }
-        }
-    }
-    std::cerr << "lumadex-cli: unknown command '" << name << "' (see lumadex-cli --help)\n";
-    return kExitUsage;
 }

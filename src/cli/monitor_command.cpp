@@ -5,15 +5,15 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "cli/cli_command.h"
+#include "cli/serial_device.h"
 #include "core/board/hex_byte.h"
 #include "core/board/receive_event_lines.h"
 #include "core/board/receive_frame.h"
-#include "cli/serial_device.h"
+#include "core/model/file_writer.h"
 
 namespace lumadex::cli {
 namespace {
@@ -65,12 +65,8 @@ std::string describe(ReceiveFrame& frame, const unsigned char* bytes, ssize_t n)
     return out;
 }
 
-}  // namespace
-
-int runMonitor(const Args& args) {
-    if (args.size() > 1) return usageError("monitor", "monitor takes at most one device");
-    const std::string source = args.empty() ? "-" : args[0];
-    const bool fromDevice = source != "-";
+int runMonitor(const std::string& source) {
+    const bool fromDevice = source != kStandardStream;
 
     int fd = STDIN_FILENO;
     if (fromDevice) {
@@ -93,9 +89,12 @@ int runMonitor(const Args& args) {
         }
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
-            const std::string lines = describe(frame, buffer, n);
-            std::fwrite(lines.data(), 1, lines.size(), stdout);
-            std::fflush(stdout);
+            // Lines that cannot be written end the monitor: nobody would see them.
+            const Status written = writeStandardOutput(asBytes(describe(frame, buffer, n)));
+            if (!written) {
+                status = fail(written.message());
+                break;
+            }
         } else if (n == 0 && !fromDevice) {
             break;  // the end of the capture
         } else if (n == 0 || errno == EIO) {
@@ -110,6 +109,18 @@ int runMonitor(const Args& args) {
     }
     if (fromDevice) ::close(fd);
     return status;
+}
+
+}  // namespace
+
+// monitor [DEVICE|-]: a serial device at the link's settings, or a capture on
+// standard input (the default).
+Run addMonitor(CLI::App& parent, const Command& self) {
+    auto source = std::make_shared<std::string>(kStandardStream);
+    CLI::App* sub = addSubcommand(parent, self);
+    sub->add_option("DEVICE", *source, "the serial device; - or nothing for standard input")
+        ->type_name("");
+    return [source] { return runMonitor(*source); };
 }
 
 }  // namespace lumadex::cli

@@ -57,6 +57,11 @@ TEST(CliHeaders, StartUpProjectIntoTheCurrentFolderOrTheNamedOne) {
     ASSERT_EQ(cli(dir, {"headers", "-o", "out"}).exitStatus, 0);
     EXPECT_EQ(test::readFile(dir / "out" / "vfd_cus.h"), expected.vfdCus);
     EXPECT_EQ(test::readFile(dir / "out" / "vfd_func.h"), expected.vfdFunc);
+
+    // A folder that does not exist yet is made, with the folders above it.
+    ASSERT_EQ(cli(dir, {"headers", "-o", "firmware/include/"}).exitStatus, 0);
+    EXPECT_EQ(test::readFile(dir / "firmware" / "include" / "vfd_cus.h"), expected.vfdCus);
+    EXPECT_EQ(test::readFile(dir / "firmware" / "include" / "vfd_func.h"), expected.vfdFunc);
 }
 
 TEST(CliHeaders, ProjectFromAFile) {
@@ -92,6 +97,20 @@ TEST(CliKeyFiles, KeyIcFromTheProjectOrTheOptionAndTheIrFile) {
     EXPECT_EQ(test::readFile(dir / "ir.txt"), irKeyFileText(changedProject()));
 }
 
+TEST(CliKeyFiles, DashWritesToStandardOutput) {
+    test::TempDir dir;
+    const Project p = changedProject();
+    ASSERT_TRUE(saveProjectFile(dir / "panel.vfd", p));
+    test::CliResult r = test::runCli({"keyfile", "panel.vfd", "--ic", "F16312", "-o", "-"}, {},
+                                     dir.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, vfdKeyFileText(p, kKeyIcF16312));
+    r = test::runCli({"irfile", "panel.vfd", "-o", "-"}, {}, dir.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, irKeyFileText(p));
+    EXPECT_FALSE(fs::exists(dir / "-"));
+}
+
 TEST(CliFirmwareFiles, FailuresNameTheFileOnOneLine) {
     test::TempDir dir;
     std::ofstream(dir / "short.vfd") << "too short for a project";
@@ -103,7 +122,8 @@ TEST(CliFirmwareFiles, FailuresNameTheFileOnOneLine) {
     const Case cases[] = {
         {{"headers", "short.vfd"}, "short.vfd"},
         {{"headers", "absent.vfd"}, "absent.vfd"},
-        {{"headers", "-o", "no-such-folder"}, "vfd_cus.h"},
+        {{"headers", "-o", "short.vfd/out"}, "short.vfd/out"},
+        {{"headers", "-o", "/dev/null"}, "/dev/null"},
         {{"keyfile", "short.vfd", "-o", "keys.h"}, "short.vfd"},
         {{"keyfile", "panel.vfd", "-o", "no-such-folder/keys.h"}, "keys.h"},
         {{"irfile", "absent.vfd", "-o", "ir.txt"}, "absent.vfd"},
@@ -123,21 +143,30 @@ TEST(CliFirmwareFiles, FailuresNameTheFileOnOneLine) {
 TEST(CliFirmwareFiles, WrongUsage) {
     test::TempDir dir;
     ASSERT_TRUE(saveProjectFile(dir / "panel.vfd", Project()));
-    const std::vector<std::vector<std::string>> cases = {
-        {"headers", "a.vfd", "b.vfd"},
-        {"headers", "-o"},
-        {"headers", "--output", "x"},
-        {"headers", "-o", "x", "-o", "y"},
-        {"keyfile", "panel.vfd"},
-        {"keyfile", "-o", "keys.h"},
-        {"keyfile", "panel.vfd", "--ic", "F16315", "-o", "keys.h"},
-        {"irfile", "panel.vfd"},
-        {"irfile", "panel.vfd", "more.vfd", "-o", "ir.txt"},
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;  // the first line of standard error
     };
-    for (const auto& args : cases) {
-        const CliRun r = cli(dir, args);
-        EXPECT_EQ(r.exitStatus, 2) << args[0] << " " << args[1];
-        EXPECT_NE(r.err.find("usage: lumadex-cli " + args[0]), std::string::npos) << r.err;
+    const Case cases[] = {
+        {{"headers", "a.vfd", "b.vfd"}, "unexpected argument 'b.vfd'"},
+        {{"headers", "-o"}, "option '-o' needs a value"},
+        {{"headers", "--output", "x"}, "unknown option '--output'"},
+        {{"headers", "-o", "x", "-o", "y"}, "option '-o' given more than once"},
+        {{"headers", "-o", "-"}, "headers writes two files into a folder, not to standard output"},
+        {{"keyfile", "panel.vfd"}, "missing -o"},
+        {{"keyfile", "-o", "keys.h"}, "missing DESIGN"},
+        {{"keyfile", "panel.vfd", "-o", "keys.h", "--ic"}, "option '--ic' needs a value"},
+        {{"keyfile", "panel.vfd", "--ic", "F16315", "-o", "keys.h"},
+         "--ic: F16315 not in {F16311,F16312}"},
+        {{"irfile", "panel.vfd"}, "missing -o"},
+        {{"irfile", "panel.vfd", "more.vfd", "-o", "ir.txt"}, "unexpected argument 'more.vfd'"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = cli(dir, c.args);
+        EXPECT_EQ(r.exitStatus, 2) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "lumadex-cli: " + c.problem);
+        EXPECT_NE(r.err.find("\nusage: lumadex-cli " + c.args[0] + " "), std::string::npos)
+            << r.err;
     }
     EXPECT_FALSE(fs::exists(dir / "keys.h"));
     EXPECT_FALSE(fs::exists(dir / "vfd_cus.h"));

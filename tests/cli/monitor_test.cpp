@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -129,6 +131,17 @@ TEST(Monitor, BadArgumentsAndDevices) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("lumadex-cli: /dev/lumadex-no-such-port: cannot open", 0), 0u) << r.err;
     EXPECT_EQ(r.out, "");
+
+    // Lines that cannot be written: a failure with the reason, not a silent success.
+    {
+        lumadex::test::TempDir dir;
+        const std::string command = std::string("printf '\\046\\046' | ") + LUMADEX_CLI +
+                                    " monitor > /dev/full 2> " + (dir / "err").string();
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_EQ(lumadex::test::readFile(dir / "err"),
+                  "lumadex-cli: Cannot write standard output: No space left on device\n");
+    }
 
     // Not a serial line: it takes no line settings.
     r = runWithInput({"monitor", "/dev/null"}, "");

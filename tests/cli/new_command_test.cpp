@@ -27,6 +27,12 @@ TEST(CliNew, WritesTheStartUpProject) {
     EXPECT_EQ(bytes, projectFileImage(Project()));
 }
 
+TEST(CliNew, DashWritesTheProjectToStandardOutput) {
+    const auto r = runCli({"new", "-"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(std::vector<std::uint8_t>(r.out.begin(), r.out.end()), projectFileImage(Project()));
+}
+
 TEST(CliNew, FailureNamesTheFileOnOneLine) {
     test::TempDir dir;
     const auto path = dir / "no-such-dir" / "x.vfd";
@@ -39,7 +45,23 @@ TEST(CliNew, FailureNamesTheFileOnOneLine) {
 TEST(CliUsage, HelpAndWrongUsage) {
     const auto help = runCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("new OUT.vfd"), std::string::npos) << help.out;
+    // Every command with its arguments.
+    for (const char* synopsis :
+         {"new OUT.vfd", "headers [DESIGN] [-o DIR]", "keyfile DESIGN", "irfile DESIGN",
+          "export DESIGN -o FILE.json", "import DESIGN.json -o FILE.vfd",
+          "monitor [DEVICE|-]"})
+        EXPECT_NE(help.out.find(std::string("\n  ") + synopsis), std::string::npos) << synopsis;
+
+    // Each command's help starts with its usage and names its options.
+    const auto keyfileHelp = runCli({"keyfile", "--help"});
+    EXPECT_EQ(keyfileHelp.exitCode, 0);
+    EXPECT_EQ(keyfileHelp.out.rfind("Usage: lumadex-cli keyfile DESIGN", 0), 0u)
+        << keyfileHelp.out;
+    EXPECT_NE(keyfileHelp.out.find("--ic"), std::string::npos);
+
+    const auto version = runCli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("lumadex-cli ", 0), 0u) << version.out;
 
     struct Case {
         std::vector<std::string> args;

@@ -2,6 +2,8 @@
 #include <QTimer>
 #include <memory>
 
+#include <csignal>
+
 #include "app/main/app_context.h"
 #include "app/main/app_windows.h"
 #include "app/main/dialogs.h"
@@ -22,6 +24,11 @@ struct Program {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A save past a file size limit fails with a message (the writer reports
+    // it and keeps the old file) instead of ending the program.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     LumadexApplication app(argc, argv);
     // The tool windows outlive their closing; the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

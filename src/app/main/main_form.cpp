@@ -20,6 +20,7 @@
 #include "app/keys/ir_key_form.h"
 #include "app/widgets/port_combo_box.h"
 #include "core/model/project_file.h"
+#include "core/textform/design_file.h"
 #include "app/main/receive_data_model.h"
 #include "app/widgets/receive_list_view.h"
 #include "link/serial_link.h"
@@ -29,7 +30,9 @@
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("VFD file (*.vfd)");
+// The .vfd image first; the readable text form after it. A load tells the
+// forms apart by content, a save writes the text form for a ".json" name.
+const QString kProjectFilter = QStringLiteral("VFD file (*.vfd);;Lumadex design (*.json)");
 
 void showTool(QWidget* w) {
     if (!w) return;
@@ -197,7 +200,7 @@ void TMainForm::Button4Click() { showTool(irKeyForm_); }
 TMainForm::SaveOutcome TMainForm::saveProject() {
     const QString path = context_.dialogs->saveFileName(kProjectFilter);
     if (path.isEmpty()) return SaveOutcome::Cancelled;
-    const lumadex::Status s = lumadex::saveProjectFile(path.toStdString(), context_.project);
+    const lumadex::Status s = lumadex::saveDesignFile(path.toStdString(), context_.project);
     if (!s) {
         context_.dialogs->message(QString::fromStdString(s.message()));
         return SaveOutcome::Failed;
@@ -219,7 +222,7 @@ void TMainForm::MainLoadBtnClick() {
     if (nt && context_.link) context_.link->CloseLink();
     const QString path = context_.dialogs->openFileName(kProjectFilter);
     if (path.isEmpty()) return;
-    const lumadex::Status s = lumadex::loadProjectFile(path.toStdString(), context_.project);
+    const lumadex::Status s = lumadex::loadDesignFile(path.toStdString(), context_.project);
     if (!s) {
         // The design in memory is untouched; the user may pick another file.
         context_.dialogs->message(QString::fromStdString(s.message()));

@@ -6,7 +6,30 @@
 
 ClickListBox::ClickListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemClicked, this, [this] { emit clicked(); });
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        clickedOnRelease_ = true;
+        emit clicked();
+    });
+}
+
+void ClickListBox::mousePressEvent(QMouseEvent* event) {
+    rowBeforePress_ = currentRow();
+    // Only the left button chooses a row; the others leave the selection
+    // and the handler alone.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void ClickListBox::mouseReleaseEvent(QMouseEvent* event) {
+    // A press and release on one item is a click; a press that selected
+    // another row and let go elsewhere is none to the list, but the
+    // selection moved all the same.
+    clickedOnRelease_ = false;
+    QListWidget::mouseReleaseEvent(event);
+    if (!clickedOnRelease_ && currentRow() != rowBeforePress_ && currentRow() >= 0) emit clicked();
 }
 
 void ClickListBox::keyPressEvent(QKeyEvent* event) {

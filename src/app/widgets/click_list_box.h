@@ -1,7 +1,9 @@
 // A list whose clicked() signal comes only from the user: a mouse click on an
-// item, also on the item already selected, or a key that moves the selection.
-// Items selected by the program never emit it, so a handler connected to it
-// runs for user choices only.
+// item, also on the item already selected, a key that moves the selection, or
+// letting go of the mouse after dragging the selection across rows. Items
+// selected by the program never emit it, so a handler connected to it runs
+// for user choices only, and it has always seen the row that is selected once
+// the mouse lets go. Only the left button selects.
 #pragma once
 
 #include <QListWidget>
@@ -26,4 +28,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int rowBeforePress_ = -1;
+    bool clickedOnRelease_ = false;
 };

@@ -1,8 +1,8 @@
 #include "core/model/project_file.h"
 
-#include <atomic>
+#include "core/model/file_writer.h"
+
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -111,43 +111,7 @@ Status loadProjectFile(const std::filesystem::path& path, Project& project) {
 }
 
 Status writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target = path;
-    // Saving through a link replaces the file it points to, not the link.
-    if (fs::is_symlink(fs::symlink_status(target, ec))) target = fs::weakly_canonical(target, ec);
-    if (ec) target = path;
-
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(stamp % 1000000) + "-" + std::to_string(counter++);
-
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return Status::failure("Cannot write " + quoted(path) + ": " + systemReason(errno));
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        const int err = errno;
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return Status::failure("Cannot write " + quoted(path) + ": " +
-                                   systemReason(err != 0 ? err : errno));
-        }
-    }
-    // A replaced file keeps its permissions.
-    const auto old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return Status::failure("Cannot write " + quoted(path) + ": " + ec.message());
-    }
-    return Status::success();
+    return writeFileSafely(path, bytes);
 }
 
 Status saveProjectFile(const std::filesystem::path& path, const Project& project) {

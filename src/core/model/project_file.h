@@ -53,12 +53,12 @@ Status loadProjectImage(std::span<const std::uint8_t> image, Project& project);
 // message names the file and the reason.
 Status loadProjectFile(const std::filesystem::path& path, Project& project);
 
-// Writes a project file without ever damaging the one already there: the bytes
-// go to a temporary file beside the target, which then replaces the target.
+// Writes a project file without ever damaging the one already there (see
+// core/model/file_writer.h for what happens to each kind of target).
 Status saveProjectFile(const std::filesystem::path& path, const Project& project);
 
-// Writes bytes to a file through a temporary file beside it (same guarantee as
-// saveProjectFile); used for every file the program makes.
+// Writes bytes to a file safely (writeFileSafely in core/model/file_writer.h);
+// used for every file the program makes.
 Status writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace lumadex

@@ -1,6 +1,6 @@
-// Writing a generated text file: the given bytes, line ends included, go to
-// the file through a temporary file beside it, so a failed write never leaves
-// a half-written file behind.
+// Writing a generated text file: the given bytes, line ends included, written
+// safely (core/model/file_writer.h), so a failed write never leaves a
+// half-written file behind.
 #pragma once
 
 #include <filesystem>

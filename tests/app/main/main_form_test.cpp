@@ -9,6 +9,7 @@
 
 #include "support/app_fixture.h"
 #include "core/model/project_file.h"
+#include "core/textform/design_json.h"
 #include "link/serial_link.h"
 
 namespace {
@@ -45,6 +46,7 @@ private slots:
     void layoutAndCaptions();
     void fourWindowsOnceEachAndKeptBetweenShowings();
     void saveAndLoadRoundTrip();
+    void saveAndLoadTheTextForm();
     void loadRefusesADamagedFileAndKeepsTheDesign();
     void saveFailureIsReported();
     void cancelledDialogsStaySilent();
@@ -133,7 +135,7 @@ void MainFormTest::saveAndLoadRoundTrip() {
     app.context.project.header.crossDirectSet = 1;
     app.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
-    QCOMPARE(app.dialogs.texts("save"), QStringList{"VFD file (*.vfd)"});
+    QCOMPARE(app.dialogs.texts("save"), QStringList{"VFD file (*.vfd);;Lumadex design (*.json)"});
     QCOMPARE(QFileInfo(path).size(), 11942);
     QVERIFY(!app.windows->mainForm->designChanged());
     QCOMPARE(app.windows->mainForm->projectFolder(), dir.path());
@@ -142,11 +144,53 @@ void MainFormTest::saveAndLoadRoundTrip() {
     QVERIFY(!(other.context.project == app.context.project));
     other.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(other.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
-    QCOMPARE(other.dialogs.texts("open"), QStringList{"VFD file (*.vfd)"});
+    QCOMPARE(other.dialogs.texts("open"), QStringList{"VFD file (*.vfd);;Lumadex design (*.json)"});
     QCOMPARE(other.dialogs.texts("message"), QStringList());
     QVERIFY(other.context.project == app.context.project);
     QVERIFY(!other.windows->mainForm->designChanged());
     QCOMPARE(other.windows->mainForm->projectFolder(), dir.path());
+}
+
+void MainFormTest::saveAndLoadTheTextForm() {
+    QTemporaryDir dir;
+    const QString json = dir.filePath("panel.JSON");
+    const QString vfdNamedText = dir.filePath("text-form.vfd");
+    AppFixture app;
+    app.context.project.iconTable[0].setName("MOVED");
+    app.context.project.header.crossDirectSet = 1;
+    // Any case of ".json" asks for the text form; other names for the image.
+    app.dialogs.fileNames = {json, vfdNamedText};
+    QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
+    QCOMPARE(app.dialogs.texts("message"), QStringList());
+    QFile text(json);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QCOMPARE(text.readAll().toStdString(), lumadex::designJsonText(app.context.project));
+    QCOMPARE(QFileInfo(vfdNamedText).size(), 11942);
+
+    // The load tells the forms apart by content.
+    QFile::remove(vfdNamedText);
+    QVERIFY(QFile::copy(json, vfdNamedText));
+    AppFixture other;
+    other.dialogs.fileNames.push_back(vfdNamedText);
+    QTest::mouseClick(button(other.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
+    QCOMPARE(other.dialogs.texts("message"), QStringList());
+    QVERIFY(other.context.project == app.context.project);
+
+    // A damaged text form is refused with where and why; the design stays.
+    QFile bad(json);
+    QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("{\n  \"format\": \"lumadex-design/1\",\n  \"settings\": [\n");
+    bad.close();
+    AppFixture third;
+    const lumadex::Project before = third.context.project;
+    third.dialogs.fileNames.push_back(json);
+    QTest::mouseClick(button(third.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
+    const QStringList messages = third.dialogs.texts("message");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(json) && messages[0].contains("line 4, column 1"),
+             qPrintable(messages[0]));
+    QVERIFY(third.context.project == before);
 }
 
 void MainFormTest::loadRefusesADamagedFileAndKeepsTheDesign() {

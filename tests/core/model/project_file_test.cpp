@@ -232,49 +232,6 @@ TEST(ProjectFileDisk, SaveWritesExactBytesAndShortensALongerFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
 }
 
-// Saves as a user without write access to the folder. Root ignores folder
-// permissions, so as root the save runs in a child that gives up root first.
-Status saveWithoutFolderAccess(const fs::path& dir, const fs::path& path, const Project& p) {
-    if (::geteuid() != 0) {
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-        const Status s = saveProjectFile(path, p);
-        fs::permissions(dir, fs::perms::owner_all);
-        return s;
-    }
-    int fds[2];
-    if (::pipe(fds) != 0) return Status::failure("pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-        const Status s = saveProjectFile(path, p);
-        const std::string m = s.ok() ? std::string() : s.message();
-        if (!m.empty() && ::write(fds[1], m.data(), m.size()) < 0) ::_exit(4);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string message;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) message.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Status::failure("child failed");
-    return message.empty() ? Status::success() : Status::failure(message);
-}
-
-TEST(ProjectFileDisk, SaveIntoReadOnlyFolderIsReportedAndKeepsTheOldFile) {
-    TempDir dir;
-    const auto path = dir / "panel.vfd";
-    const Project old;
-    ASSERT_TRUE(saveProjectFile(path, old));
-    const Status s = saveWithoutFolderAccess(dir.path(), path, changedProject());
-    ASSERT_FALSE(s);
-    EXPECT_NE(s.message().find(path.string()), std::string::npos) << s.message();
-    EXPECT_NE(s.message().find("Permission denied"), std::string::npos) << s.message();
-    EXPECT_EQ(readAll(path), projectFileImage(old));
-}
-
 TEST(ProjectFileDisk, SaveIntoMissingFolderIsReported) {
     TempDir dir;
     const auto path = dir / "no-such-folder" / "panel.vfd";

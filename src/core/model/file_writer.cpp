@@ -1,0 +1,531 @@
+#include "core/model/file_writer.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#if defined(__unix__) || defined(__APPLE__)
+#define LUMADEX_POSIX_FILES 1
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <time.h>
+#include <unistd.h>
+#else
+#include <fstream>
+#endif
+
+namespace lumadex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
+
+Status failure(const fs::path& shown, const std::string& reason) {
+    return Status::failure("Cannot write " + quoted(shown) + ": " + reason);
+}
+
+std::string reasonOf(int err) {
+    return err != 0 ? std::generic_category().message(err) : std::string("unknown error");
+}
+
+// What temporary files of a target are called: ".NAME.lumadex-tmp-PID-XXXXXX".
+std::string tempPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".lumadex-tmp-";
+}
+
+std::string randomSuffix() {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned seed = std::random_device{}();
+    std::minstd_rand gen(seed + counter++ * 7919u);
+    static constexpr char kChars[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string s(6, 'x');
+    for (char& c : s) c = kChars[gen() % (sizeof kChars - 1)];
+    return s;
+}
+
+}  // namespace
+
+#if LUMADEX_POSIX_FILES
+
+namespace {
+
+constexpr int kMaxLinks = 40;  // as the system's own limit for following links
+
+// Keeps a write into a pipe whose reader has gone from ending the program: the
+// write fails with EPIPE instead, and the signal it raised is taken back.
+class PipeSignalGuard {
+public:
+    PipeSignalGuard() {
+        sigset_t pipeOnly;
+        sigemptyset(&pipeOnly);
+        sigaddset(&pipeOnly, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        alreadyPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipeOnly, &old_);
+    }
+    ~PipeSignalGuard() {
+        if (!alreadyPending_) {
+            sigset_t pipeOnly;
+            sigemptyset(&pipeOnly);
+            sigaddset(&pipeOnly, SIGPIPE);
+            const timespec none{0, 0};
+            while (sigtimedwait(&pipeOnly, nullptr, &none) > 0) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    }
+    PipeSignalGuard(const PipeSignalGuard&) = delete;
+    PipeSignalGuard& operator=(const PipeSignalGuard&) = delete;
+
+private:
+    sigset_t old_{};
+    bool alreadyPending_ = false;
+};
+
+// Writes everything or returns the error number of the write that failed.
+int writeAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int closeChecked(int& fd) {
+    if (fd < 0) return 0;
+    const int r = ::close(fd);
+    fd = -1;
+    return r == 0 || errno == EINTR ? 0 : errno;
+}
+
+// Follows symbolic links from path to the name of the file they lead to,
+// which may not exist yet. Returns 0 or an error number (ELOOP for a loop).
+// throughProc tells whether a link led into /proc, whose links name the open
+// files of a process (/dev/stdout) rather than places in a folder.
+int followLinks(const fs::path& path, fs::path& target, bool& throughProc) {
+    throughProc = false;
+    fs::path p = path;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno == ENOENT) {
+                target = p;
+                return 0;
+            }
+            return errno;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            target = p;
+            return 0;
+        }
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(p.c_str(), to.data(), to.size());
+        if (n < 0) return errno;
+        to.resize(static_cast<std::size_t>(n));
+        const fs::path next(to);
+        p = next.is_absolute() ? next : p.parent_path() / next;
+        if (p.string().rfind("/proc/", 0) == 0) throughProc = true;
+    }
+    return ELOOP;
+}
+
+fs::path folderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// Removes temporary files of this target that runs which no longer exist left.
+void removeStaleTemps(const fs::path& target) {
+    const std::string prefix = tempPrefix(target);
+    DIR* dir = ::opendir(folderOf(target).c_str());
+    if (!dir) return;
+    const pid_t self = ::getpid();
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0) continue;
+        long pid = 0;
+        try {
+            pid = std::stol(rest.substr(0, dash));
+        } catch (...) {
+            continue;
+        }
+        if (pid <= 0 || pid == self) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(dir), name.c_str(), 0);
+    }
+    ::closedir(dir);
+}
+
+// Flushes a folder's entries, so a rename in it survives a power loss.
+int syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;  // an unreadable folder cannot be flushed; the rename stands
+    int err = 0;
+    if (::fsync(fd) != 0 && errno == EIO) err = EIO;
+    ::close(fd);
+    return err;
+}
+
+}  // namespace
+
+struct PreparedFile::State {
+    enum class Way { Replace, InPlace };
+    fs::path shown;   // the path as given, for messages
+    fs::path target;  // the file the links lead to
+    Way way = Way::Replace;
+    bool regular = true;              // in place: a regular file (truncated and flushed)
+    int fd = -1;                      // in place: the target, open for writing
+    fs::path temp;                    // replace: the written temporary file
+    std::vector<std::uint8_t> bytes;  // in place: what commit writes
+    bool finished = false;
+    // Sets: the previous version of a replaced file, or that there was none.
+    fs::path previous;
+    bool createdNew = false;
+
+    ~State() {
+        if (fd >= 0) ::close(fd);
+        if (!finished && !temp.empty()) ::unlink(temp.c_str());
+        if (!previous.empty()) ::unlink(previous.c_str());
+    }
+
+    // Creates and fills the temporary file. Returns 0 or the error number;
+    // on failure nothing is left behind.
+    int writeTemp(std::span<const std::uint8_t> data, const struct stat* old) {
+        const fs::path folder = folderOf(target);
+        const std::string prefix = tempPrefix(target) + std::to_string(::getpid()) + "-";
+        const mode_t createMode = old ? (old->st_mode & 0666) : 0666;
+        int tfd = -1;
+        for (int attempt = 0; attempt < 100 && tfd < 0; ++attempt) {
+            temp = folder / (prefix + randomSuffix());
+            tfd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         createMode);
+            if (tfd < 0 && errno != EEXIST) break;
+        }
+        if (tfd < 0) {
+            const int err = errno;
+            temp.clear();
+            return err;
+        }
+        int err = 0;
+        if (old) {
+            // The replacement keeps the group and the exact permissions
+            // (the creation mask may have narrowed them).
+            if (old->st_gid != ::getegid() && ::fchown(tfd, static_cast<uid_t>(-1), old->st_gid)) {
+            }
+            if (::fchmod(tfd, old->st_mode & 07777) != 0) err = errno;
+        }
+        if (!err) err = writeAll(tfd, data);
+        if (!err && ::fsync(tfd) != 0) err = errno;
+        const int closeErr = closeChecked(tfd);
+        if (!err) err = closeErr;
+        if (err) {
+            ::unlink(temp.c_str());
+            temp.clear();
+        }
+        return err;
+    }
+};
+
+PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    PreparedFile result;
+    auto state = std::make_unique<PreparedFile::State>();
+    state->shown = path;
+    if (path.empty()) {
+        result.status_ = failure(path, "no file name");
+        return result;
+    }
+    // What the path leads to, as the system follows its links.
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) {
+        result.status_ = failure(path, reasonOf(errno));
+        return result;
+    }
+
+    if (exists && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) {
+            result.status_ = failure(path, "it is a folder");
+            return result;
+        }
+        if (S_ISSOCK(st.st_mode)) {
+            result.status_ = failure(path, "it is a socket");
+            return result;
+        }
+        if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+            result.status_ =
+                failure(path, S_ISBLK(st.st_mode) ? "it is a block device"
+                                                  : "it is no file that can be written");
+            return result;
+        }
+        // A device or a pipe takes the bytes as they come. Opening without
+        // waiting: a pipe that nobody reads is a failure, not a hang.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            result.status_ = failure(path, errno == ENXIO && S_ISFIFO(st.st_mode)
+                                               ? "no program reads from the pipe"
+                                               : reasonOf(errno));
+            return result;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        state->fd = fd;
+        state->way = PreparedFile::State::Way::InPlace;
+        state->regular = false;
+        state->bytes.assign(bytes.begin(), bytes.end());
+        result.status_ = Status::success();
+        result.state_ = std::move(state);
+        return result;
+    }
+
+    // The name a replacement takes: where the links end.
+    bool throughProc = false;
+    if (const int err = followLinks(path, state->target, throughProc)) {
+        result.status_ = failure(path, reasonOf(err));
+        return result;
+    }
+    const fs::path& target = state->target;
+    removeStaleTemps(target);
+    if (exists) {
+        // Refused exactly when opening the file for writing is refused.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            result.status_ = failure(path, reasonOf(errno));
+            return result;
+        }
+        state->fd = fd;
+        // A file that another program holds open through /proc, or that the
+        // name cannot be found for, is written into, never replaced.
+        struct stat named {};
+        const bool found = !throughProc && ::stat(target.c_str(), &named) == 0 &&
+                           named.st_dev == st.st_dev && named.st_ino == st.st_ino;
+        const bool keepInode = !found || st.st_nlink > 1 || st.st_uid != ::geteuid();
+        if (!keepInode) {
+            const int err = state->writeTemp(bytes, &st);
+            if (err == 0) {
+                closeChecked(state->fd);
+            } else if (err != EACCES && err != EPERM && err != EROFS) {
+                result.status_ = failure(path, reasonOf(err));
+                return result;
+            }
+            // else: no new file can be made in the folder; write in place.
+        }
+        if (state->temp.empty()) {
+            state->way = PreparedFile::State::Way::InPlace;
+            state->bytes.assign(bytes.begin(), bytes.end());
+        }
+    } else {
+        const int err = state->writeTemp(bytes, nullptr);
+        if (err) {
+            result.status_ = failure(path, reasonOf(err));
+            return result;
+        }
+    }
+    result.status_ = Status::success();
+    result.state_ = std::move(state);
+    return result;
+}
+
+Status PreparedFile::commit() {
+    if (!status_ || !state_ || state_->finished) return status_;
+    State& s = *state_;
+    s.finished = true;
+    if (s.way == State::Way::Replace) {
+        if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
+            const int err = errno;
+            ::unlink(s.temp.c_str());
+            status_ = failure(s.shown, reasonOf(err));
+        } else if (const int err = syncFolder(folderOf(s.target))) {
+            status_ = failure(s.shown, reasonOf(err));
+        }
+        s.temp.clear();
+        return status_;
+    }
+    int err = 0;
+    if (s.regular) {
+        // Over the old bytes first and shortened after: a file that does not
+        // grow needs no new space, so a full disk cannot stop the write midway.
+        std::size_t done = 0;
+        while (!err && done < s.bytes.size()) {
+            const ssize_t n = ::pwrite(s.fd, s.bytes.data() + done, s.bytes.size() - done,
+                                       static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0)
+                err = n < 0 ? errno : EIO;
+            else
+                done += static_cast<std::size_t>(n);
+        }
+        if (!err && ::ftruncate(s.fd, static_cast<off_t>(s.bytes.size())) != 0) err = errno;
+        if (!err && ::fsync(s.fd) != 0) err = errno;
+    } else {
+        PipeSignalGuard guard;
+        err = writeAll(s.fd, s.bytes);
+    }
+    const int closeErr = closeChecked(s.fd);
+    if (!err) err = closeErr;
+    if (err) status_ = failure(s.shown, reasonOf(err));
+    return status_;
+}
+
+Status PreparedFile::commitKeepingPrevious() {
+    if (!status_ || !state_ || state_->finished) return status_;
+    State& s = *state_;
+    if (s.way == State::Way::Replace) {
+        struct stat st {};
+        if (::lstat(s.target.c_str(), &st) != 0) {
+            s.createdNew = errno == ENOENT;
+        } else {
+            const fs::path keep =
+                folderOf(s.target) /
+                (tempPrefix(s.target) + std::to_string(::getpid()) + "-old" + randomSuffix());
+            if (::link(s.target.c_str(), keep.c_str()) == 0) s.previous = keep;
+        }
+    }
+    const Status done = commit();
+    if (!done) forgetPrevious();
+    return done;
+}
+
+void PreparedFile::restorePrevious() {
+    if (!state_ || !status_) return;
+    State& s = *state_;
+    if (!s.previous.empty()) {
+        if (::rename(s.previous.c_str(), s.target.c_str()) == 0) s.previous.clear();
+    } else if (s.createdNew) {
+        ::unlink(s.target.c_str());
+    }
+    syncFolder(folderOf(s.target));
+}
+
+void PreparedFile::forgetPrevious() {
+    if (!state_) return;
+    if (!state_->previous.empty()) ::unlink(state_->previous.c_str());
+    state_->previous.clear();
+    state_->createdNew = false;
+}
+
+Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
+    std::fflush(stdout);
+    PipeSignalGuard guard;
+    if (const int err = writeAll(STDOUT_FILENO, bytes))
+        return Status::failure("Cannot write standard output: " + reasonOf(err));
+    return Status::success();
+}
+
+#else  // a plain fallback: a temporary file beside the target, renamed over it
+
+struct PreparedFile::State {
+    fs::path shown, target, temp;
+    bool finished = false;
+    ~State() {
+        std::error_code ec;
+        if (!finished && !temp.empty()) fs::remove(temp, ec);
+    }
+};
+
+PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    PreparedFile result;
+    auto state = std::make_unique<PreparedFile::State>();
+    state->shown = path;
+    std::error_code ec;
+    state->target =
+        fs::is_symlink(fs::symlink_status(path, ec)) ? fs::weakly_canonical(path, ec) : path;
+    if (ec) state->target = path;
+    if (fs::is_directory(state->target, ec)) {
+        result.status_ = failure(path, "it is a folder");
+        return result;
+    }
+    state->temp = state->target;
+    state->temp += ".lumadex-tmp-" + randomSuffix();
+    std::ofstream out(state->temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        result.status_ = failure(path, reasonOf(errno));
+        return result;
+    }
+    result.status_ = Status::success();
+    result.state_ = std::move(state);
+    return result;
+}
+
+Status PreparedFile::commit() {
+    if (!status_ || !state_ || state_->finished) return status_;
+    state_->finished = true;
+    std::error_code ec;
+    fs::rename(state_->temp, state_->target, ec);
+    if (ec) {
+        fs::remove(state_->temp, ec);
+        status_ = failure(state_->shown, ec.message());
+    }
+    return status_;
+}
+
+Status PreparedFile::commitKeepingPrevious() {
+    return commit();
+}
+void PreparedFile::restorePrevious() {}
+void PreparedFile::forgetPrevious() {}
+
+Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0)
+        return Status::failure("Cannot write standard output: " + reasonOf(errno));
+    return Status::success();
+}
+
+#endif
+
+PreparedFile::PreparedFile() : status_(Status::failure("nothing to write")) {}
+PreparedFile::PreparedFile(PreparedFile&&) noexcept = default;
+PreparedFile& PreparedFile::operator=(PreparedFile&&) noexcept = default;
+PreparedFile::~PreparedFile() = default;
+
+void PreparedFile::abandon() {
+    state_.reset();
+    status_ = Status::failure("the write was given up");
+}
+
+Status writeFileSafely(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    PreparedFile file = prepareFileWrite(path, bytes);
+    return file.commit();
+}
+
+Status writeFileSet(std::span<const FileContents> files) {
+    std::vector<PreparedFile> prepared;
+    prepared.reserve(files.size());
+    for (const FileContents& f : files) {
+        prepared.push_back(prepareFileWrite(f.path, f.bytes));
+        if (!prepared.back().status()) return prepared.back().status();
+    }
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (Status s = prepared[i].commitKeepingPrevious(); !s) {
+            while (i-- > 0) prepared[i].restorePrevious();
+            return s;
+        }
+    }
+    for (PreparedFile& p : prepared) p.forgetPrevious();
+    return Status::success();
+}
+
+}  // namespace lumadex

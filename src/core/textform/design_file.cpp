@@ -1,0 +1,70 @@
+#include "core/textform/design_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/model/file_writer.h"
+#include "core/model/project_file.h"
+#include "core/textform/design_json.h"
+
+namespace lumadex {
+
+namespace {
+
+// Far more than any design's text form; a bigger file is not read whole.
+constexpr std::size_t kLargestDesignFile = 16u << 20;
+
+std::string quoted(const std::filesystem::path& p) {
+    return "\"" + p.string() + "\"";
+}
+
+std::string reasonOf(int err) {
+    return err != 0 ? std::generic_category().message(err) : std::string("unknown error");
+}
+
+}  // namespace
+
+Status loadDesignFile(const std::filesystem::path& path, Project& project) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Status::failure("Cannot open " + quoted(path) + ": " + reasonOf(errno));
+    std::vector<std::uint8_t> bytes(kLargestDesignFile + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return Status::failure("Cannot read " + quoted(path) + ": " + reasonOf(errno));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+
+    if (looksLikeDesignJson(bytes)) {
+        if (bytes.size() > kLargestDesignFile)
+            return Status::failure("Cannot load " + quoted(path) +
+                                   ": the file is too large for a design");
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const Status s = parseDesignJson(text, project);
+        if (!s) return Status::failure("Cannot load " + quoted(path) + ": " + s.message());
+        return s;
+    }
+    const Status s = loadProjectImage(bytes, project);
+    if (!s) return Status::failure("Cannot load " + quoted(path) + ": " + s.message());
+    return s;
+}
+
+Status saveDesignJsonFile(const std::filesystem::path& path, const Project& project) {
+    return writeFileSafely(path, asBytes(designJsonText(project)));
+}
+
+bool namesJsonFile(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".json";
+}
+
+Status saveDesignFile(const std::filesystem::path& path, const Project& project) {
+    return namesJsonFile(path) ? saveDesignJsonFile(path, project) : saveProjectFile(path, project);
+}
+
+}  // namespace lumadex
