@@ -25,6 +25,11 @@ constexpr std::array kCommands = {
             "write the readable JSON text form of a design (.vfd or text form)", addExport},
     Command{"import", "DESIGN.json -o FILE.vfd|-",
             "write the .vfd project file of a design in the text form (or .vfd)", addImport},
+    Command{"check", "DESIGN [--werror]",
+            "check the design for what would stop the firmware build or lose a value (errors) "
+            "and what is probably wrong (warnings), one line each on standard output; exit "
+            "status 1 when there is an error, with --werror also for a warning",
+            addCheck},
     Command{"monitor", "[DEVICE|-]",
             "list the board's bytes and reports from a serial device (until interrupted) or "
             "from standard input",

@@ -76,6 +76,25 @@ TEST(CliHeaders, ProjectFromAFile) {
     EXPECT_NE(expected.vfdFunc.find("SEG_MSG_HALT"), std::string::npos);
 }
 
+// The two headers are written as a pair: when vfd_func.h cannot be put in
+// place (here it leads to a device where every write fails for lack of
+// space), the vfd_cus.h that was there before stays.
+TEST(CliHeaders, APairThatCannotBeCompletedLeavesBothAsTheyWere) {
+    if (!std::ofstream("/dev/full").good()) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    test::TempDir dir;
+    std::ofstream(dir / "vfd_cus.h") << "the previous vfd_cus.h";
+    fs::create_symlink("/dev/full", dir / "vfd_func.h");
+
+    const CliRun r = cli(dir, {"headers"});
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find("vfd_func.h"), std::string::npos) << r.err;
+    EXPECT_EQ(test::readFile(dir / "vfd_cus.h"), "the previous vfd_cus.h");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 2u);  // nothing left beside them
+}
+
 TEST(CliKeyFiles, KeyIcFromTheProjectOrTheOptionAndTheIrFile) {
     test::TempDir dir;
     Project p = changedProject();  // display driver 16311: key IC F16311

@@ -12,9 +12,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/main/app_context.h"
+#include "app/main/check_form.h"
+#include "app/panel/pages/panel_page.h"
+#include "app/widgets/click_list_box.h"
+#include "core/check/design_check.h"
 #include "app/main/dialogs.h"
 #include "core/firmware/header_files.h"
 #include "app/keys/ir_key_form.h"
@@ -78,7 +83,7 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
 TMainForm::~TMainForm() = default;
 
 void TMainForm::buildControls() {
-    setFixedSize(372, 390);
+    setFixedSize(372, 402);
     // The layout was drawn for 8 point type; the desktop's own family is kept
     // (asking for a family the machine lacks costs a font search at start-up).
     QFont small = font();
@@ -122,6 +127,7 @@ void TMainForm::buildControls() {
         {"MainMakeBtn", "Make Data File ", 250, &TMainForm::MainMakeBtnClick},
         {"Button2", "Reset RS232", 289, &TMainForm::Button2Click},
         {"Button3", "Close Tool", 328, &TMainForm::Button3Click},
+        {"MainCheckBtn", "Check Design", 367, &TMainForm::MainCheckBtnClick},
     };
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
@@ -246,6 +252,18 @@ void TMainForm::MainMakeBtnClick() {
     // The headers go beside the project file; before any save or load, into
     // the current folder of the process.
     const QString folder = projectFolder_.isEmpty() ? QDir::currentPath() : projectFolder_;
+    // What would stop the firmware build is listed before anything is written.
+    std::vector<lumadex::Finding> errors;
+    for (lumadex::Finding& f : lumadex::checkDesign(context_.project))
+        if (f.level == lumadex::FindingLevel::Error) errors.push_back(std::move(f));
+    if (!errors.empty()) {
+        TCheckForm* form = checkForm();
+        form->showFindings(std::move(errors));
+        showTool(form);
+        if (!context_.dialogs->question(QStringLiteral(
+                "The design has errors that will stop the firmware build. Make the files anyway?")))
+            return;
+    }
     const lumadex::Status s =
         lumadex::writeHeaderFiles(context_.project, std::filesystem::path(folder.toStdString()));
     if (!s) {
@@ -255,6 +273,86 @@ void TMainForm::MainMakeBtnClick() {
     context_.dialogs->message(
         QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ") +
         QDir::toNativeSeparators(folder));
+}
+
+void TMainForm::MainCheckBtnClick() {
+    TCheckForm* form = checkForm();
+    form->showFindings(lumadex::checkDesign(context_.project));
+    showTool(form);
+}
+
+TCheckForm* TMainForm::checkForm() {
+    if (!checkForm_) {
+        checkForm_ = new TCheckForm(this);
+        checkForm_->openRecord = [this](const lumadex::Finding& f) { openFinding(f); };
+    }
+    return checkForm_;
+}
+
+namespace {
+
+// Selects a row of the list with that name in the window, as a user's click
+// does (its handler runs); false when there is no such list or row.
+bool clickRow(QWidget* window, const char* listName, int row) {
+    auto* list = window ? window->findChild<ClickListBox*>(QString::fromLatin1(listName)) : nullptr;
+    if (!list || row < 0 || row >= list->count()) return false;
+    list->selectRow(row);
+    list->scrollToItem(list->item(row));
+    emit list->clicked();
+    return true;
+}
+
+}  // namespace
+
+void TMainForm::openFinding(const lumadex::Finding& f) {
+    using lumadex::DesignPlace;
+    struct Target {
+        TVFDForm::Page page;
+        const char* list;
+    };
+    auto openPanel = [&](Target t, int row) {
+        if (!vfdForm_) return;
+        PanelPage* page = vfdForm_->openPage(t.page);
+        if (t.list && row >= 0) clickRow(page, t.list, row);
+    };
+    switch (f.place) {
+        case DesignPlace::Settings:
+            if (f.name == "keyScanSize") {
+                showTool(vfdKeyForm_);
+            } else if (f.name == "driverIc" || f.name == "modeSet") {
+                showTool(vfdForm_);
+            } else {
+                openPanel({TVFDForm::kFontPage, nullptr}, -1);
+            }
+            break;
+        case DesignPlace::IconTable:
+            openPanel({TVFDForm::kIconPage, "IconListBox"}, f.position);
+            break;
+        case DesignPlace::WheelTable:
+            openPanel({TVFDForm::kWheelPage, "WheelListBox"}, f.position);
+            break;
+        case DesignPlace::DigitTable:
+            openPanel({TVFDForm::kFontPage, "FontListBox"}, f.position);
+            break;
+        case DesignPlace::Char8Table:
+        case DesignPlace::Char14Table:
+            openPanel({TVFDForm::kCharPage, "CharListBox"}, f.position);
+            break;
+        case DesignPlace::TextTable:
+            openPanel({TVFDForm::kTextPage, "TextListBox"}, f.position);
+            break;
+        case DesignPlace::CrossDirectTable: {
+            // An entry belongs to a message: the Text page with that message.
+            const auto& entry = context_.project.crossDirectTable[static_cast<std::size_t>(
+                std::clamp(f.position, 0, 19))];
+            openPanel({TVFDForm::kTextPage, "TextListBox"}, entry.messageIndex);
+            break;
+        }
+        case DesignPlace::IrKeyNameTable:
+            showTool(irKeyForm_);
+            clickRow(irKeyForm_, "IRKeyDefList", f.position);
+            break;
+    }
 }
 
 void TMainForm::reopenLink() {

@@ -16,6 +16,10 @@ class ReceiveListView;
 class TVFDForm;
 class TVFDKeyForm;
 class TIRKeyForm;
+class TCheckForm;
+namespace lumadex {
+struct Finding;
+}
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -38,6 +42,7 @@ public:
     void MainSaveBtnClick();
     void MainLoadBtnClick();
     void MainMakeBtnClick();
+    void MainCheckBtnClick();
     void Button2Click();
     void Button3Click();
     void PortBoxChange();
@@ -47,6 +52,12 @@ public:
     ReceiveDataModel& receiveData() { return *receiveData_; }
     // The open port stopped working and the link closed itself.
     void linkLost(const QString& portName, const QString& reason);
+
+    // The window of the design check's findings; made on first use.
+    TCheckForm* checkForm();
+    // Opens the window, and where it has a list the record, that a finding
+    // points to: the panel editor on the page of its table, or a key window.
+    void openFinding(const lumadex::Finding& finding);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +78,7 @@ private:
     TVFDForm* vfdForm_ = nullptr;
     TVFDKeyForm* vfdKeyForm_ = nullptr;
     TIRKeyForm* irKeyForm_ = nullptr;
+    TCheckForm* checkForm_ = nullptr;
 
     PortComboBox* portBox_ = nullptr;
     ReceiveListView* receiveList_ = nullptr;

@@ -132,6 +132,17 @@ TVFDForm::Page TVFDForm::currentPage() const {
     return index >= 0 && index < kPageCount ? Page(index) : kFontPage;
 }
 
+PanelPage* TVFDForm::openPage(Page which) {
+    show();
+    raise();
+    activateWindow();
+    if (currentPage() != which)
+        pages_->setCurrentIndex(which);  // runs VFDConPageChange
+    else
+        VFDConPageChange();
+    return page(which);
+}
+
 void TVFDForm::showPage(Page page) {
     // The program's page switch is not the user's: no page refresh here.
     const QSignalBlocker quiet(pages_);

@@ -59,6 +59,9 @@ public:
     // Tells every page that the segment kinds in setup() changed.
     void segmentKindsChanged();
     Page currentPage() const;
+    // Shows the window on a page as if the user had chosen its tab (the page
+    // refreshes) and returns the page; used to open a record from elsewhere.
+    PanelPage* openPage(Page which);
 
 private:
     void buildControls();

@@ -12,10 +12,29 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/model/project.h"
 
 namespace lumadex {
+
+// One entry of the firmware's character list (_pbSegUnit and the character
+// constants), in code order.
+struct CharacterEntry {
+    // The position that decides the line breaks of _pbSegUnit: a new line
+    // starts where it is a multiple of 5.
+    int lineIndex;
+    // The table position the entry reads; may lie past the table's end.
+    int position;
+    int code;
+    // Part of the digit block (read whether in use or not), or of the walk
+    // over the records in use (where a record not in use reads as empty).
+    bool inDigitBlock;
+    // The constant's name: the record's name; empty for a walk entry whose
+    // record is not in use or lies past the table.
+    std::string name;
+};
 
 class CharacterCodes {
 public:
@@ -33,6 +52,11 @@ public:
     // The code of a text cell value. On a 14-segment panel values from 100 on
     // refer to Char14Table; without a character table the value stands as it is.
     int ofCell(std::uint8_t cell) const;
+
+    // The entries of the character list: the digit block's ten, then the
+    // walk over the records in use from position 0, which skips over the
+    // digit block where it meets its first record. Empty without a table.
+    std::vector<CharacterEntry> entries() const;
 
 private:
     const CharTable* table_ = nullptr;

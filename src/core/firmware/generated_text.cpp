@@ -22,10 +22,14 @@ GeneratedText& GeneratedText::hex(unsigned long value) {
 std::string GeneratedText::bytes() const {
     std::string out;
     out.reserve(text_.size() + text_.size() / 16);
-    for (const char c : text_) {
-        if (c == '\n') out += '\r';
-        out += c;
+    // Whole runs between line ends are copied at once.
+    std::size_t from = 0;
+    for (auto lf = text_.find('\n'); lf != std::string::npos; lf = text_.find('\n', from)) {
+        out.append(text_, from, lf - from);
+        out += "\r\n";
+        from = lf + 1;
     }
+    out.append(text_, from);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "core/firmware/header_files.h"
 
 #include "core/firmware/header_generator.h"
-#include "core/model/text_file.h"
+#include "core/model/file_writer.h"
 
 namespace lumadex {
 
@@ -9,8 +9,11 @@ Status writeHeaderFiles(Project& project, const std::filesystem::path& folder) {
     // Generate from a copy, so a failed run does not rename the texts.
     Project generated = project;
     const GeneratedHeaders headers = HeaderGenerator::generate(generated);
-    if (Status s = writeTextFile(folder / kVfdCusFileName, headers.vfdCus); !s) return s;
-    if (Status s = writeTextFile(folder / kVfdFuncFileName, headers.vfdFunc); !s) return s;
+    // As a set: vfd_cus.h is put back when vfd_func.h cannot be put in place.
+    const FileContents pair[] = {{folder / kVfdCusFileName, asBytes(headers.vfdCus)},
+                                 {folder / kVfdFuncFileName, asBytes(headers.vfdFunc)}};
+    const Status s = writeFileSet(pair);
+    if (!s) return s;
     project.textTable = generated.textTable;
     return Status::success();
 }

@@ -1,18 +1,18 @@
 #include "core/firmware/header_generator.h"
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/firmware/character_codes.h"
-#include "core/model/driver_mode_table.h"
 #include "core/firmware/generated_text.h"
 #include "core/firmware/key_names.h"
+#include "core/model/driver_mode_table.h"
 
 namespace lumadex {
 
 namespace {
 
-constexpr std::string_view kDigitZeroPrefix = "SEG_DIGIT_0";
 // The driver ICs' display control command: display on, brightest setting.
 constexpr unsigned kVfdControl = 0x8F;
 
@@ -46,17 +46,19 @@ std::uint8_t scanKeyAt(const VfdKeyTable& keys, int i) {
     return i < static_cast<int>(keys.size()) ? keys[static_cast<std::size_t>(i)] : kUnassignedKey;
 }
 
-bool startsWithDigitZero(const CharRecord& record) {
-    return std::string_view(record.name, kDigitZeroPrefix.size()) == kDigitZeroPrefix;
-}
-
-// A record's name, or nothing when the record is not in use.
-std::string usedName(const CharRecord& record) {
-    return record.number != 0 ? record.nameText() : std::string();
-}
-
 void sectionHeader(GeneratedText& out, std::string_view title) {
     out << "\n//  The following data is for " << title << ".\n";
+}
+
+// An array the design leaves without any element gets one 0xff, since the
+// 8051 compiler refuses an empty initializer; the firmware never reads it, as
+// the counts beside it are 0.
+void placeholderIfEmpty(GeneratedText& out, bool empty) {
+    if (empty) out << "\n   0xff,";
+}
+
+bool definesDirectCross(const Project& p) {
+    return p.crossDirectTable[0].number != 0 || p.header.crossDirectSet == 1;
 }
 
 // A RAM bit of a table; an unassigned bit (mask 0) is printed as 0xff,0xff,
@@ -156,8 +158,7 @@ void settingsSection(GeneratedText& out, const Project& p) {
     out.dec(h.modeSet) << "\n#endif\n\n";
     testAddressDefines(out, h.driverIc);
     maxAddressDefines(out, h);
-    if (p.crossDirectTable[0].number != 0 || h.crossDirectSet == 1)
-        out << "#define DIRECT_CROSS_TABLE";
+    if (definesDirectCross(p)) out << "#define DIRECT_CROSS_TABLE";
 }
 
 // ---- vfd_cus.h: data tables -----------------------------------------------
@@ -171,6 +172,7 @@ void iconSection(GeneratedText& out, const Project& p) {
         const IconRecord& icon = p.iconTable[static_cast<std::size_t>(i)];
         printBitOrNone(out, {icon.ramAddress, icon.bitMask});
     }
+    placeholderIfEmpty(out, n == 0);
     out << "\n};\n";
 }
 
@@ -196,6 +198,14 @@ void wheelSection(GeneratedText& out, const Project& p) {
 void segmentSection(GeneratedText& out, const Project& p) {
     const ProjectHeader& h = p.header;
     sectionHeader(out, "Font Segment table");
+    if (h.digitCount == 0) {
+        // One unassigned row, so the array has a size.
+        out << "code BYTE _pbVfdSeg[1][";
+        out.dec(2 * h.segmentSize) << "] = {\n {";
+        for (int j = 0; j < h.segmentSize; ++j) out << "0xff,0xff,";
+        out << "},\n};\n";
+        return;
+    }
     out << "code BYTE _pbVfdSeg[";
     out.dec(h.digitCount) << "][";
     out.dec(2 * h.segmentSize) << "] = {\n";
@@ -208,13 +218,42 @@ void segmentSection(GeneratedText& out, const Project& p) {
     out << "};\n";
 }
 
-void sequenceSection(GeneratedText& out, const Project& p) {
+// The names N for which a line of the text begins with "#define VFD_" + N
+// and a blank: the constants "VFD_" + N the text defines.
+void collectVfdConstants(std::string_view text, std::unordered_set<std::string>& names) {
+    constexpr std::string_view kStart = "#define VFD_";
+    for (std::size_t at = 0; at < text.size();) {
+        auto end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        if (line.starts_with(kStart)) {
+            const std::string_view rest = line.substr(kStart.size());
+            for (std::size_t blank = rest.find(' '); blank != std::string_view::npos;
+                 blank = rest.find(' ', blank + 1))
+                names.emplace(rest.substr(0, blank));
+        }
+        at = end + 1;
+    }
+}
+
+// A digit position is named by its constant "VFD_" + name when one of the two
+// headers defines it; otherwise by its row number, so the array never names
+// a constant the firmware does not have.
+void sequenceSection(GeneratedText& out, const Project& p, std::string_view funcText) {
+    std::unordered_set<std::string> defined;
+    collectVfdConstants(funcText, defined);
+    collectVfdConstants(out.text(), defined);
     sectionHeader(out, "Font Sequence");
     out << "code BYTE _pbSegSequence[]= {";
     for (int i = 0; i < p.header.digitCount; ++i) {
         if (i % 5 == 0) out << "\n  ";
-        out << "VFD_" << recordAt(p.digitTable, i).nameText() << ",";
+        const std::string name = recordAt(p.digitTable, i).nameText();
+        if (defined.contains(name))
+            out << "VFD_" << name << ",";
+        else
+            out.dec(i) << ",";
     }
+    placeholderIfEmpty(out, p.header.digitCount == 0);
     out << "\n};\n";
 }
 
@@ -263,6 +302,7 @@ void textSection(GeneratedText& out, const Project& p, const CharacterCodes& cod
         out << "\n  ";
         encodeMessage(out, p.textTable[static_cast<std::size_t>(m)], p.header.digitCount, codes);
     }
+    placeholderIfEmpty(out, n == 0);
     out << "\n};\n";
 }
 
@@ -277,6 +317,7 @@ void textAddressSection(GeneratedText& out, const Project& p) {
         offset +=
             extentOf(p.textTable[static_cast<std::size_t>(m)], p.header.digitCount).encodedSize();
     }
+    placeholderIfEmpty(out, n == 0);
     out << "\n};\n";
 }
 
@@ -306,6 +347,10 @@ void crossDirectSection(GeneratedText& out, const Project& p) {
         out.dec(offset) << ",";
         offset += 2L * entry->pairCount + 1;
     }
+    // Only compiled when the header defines DIRECT_CROSS_TABLE; otherwise the
+    // text stays as it always was.
+    const bool compiled = definesDirectCross(p);
+    placeholderIfEmpty(out, compiled && n == 0);
     out << "\n};\n";
     out << "code BYTE _pbVfdDirectMsg[] = {";
     for (std::size_t i = 0; i < matched.size(); ++i) {
@@ -318,6 +363,7 @@ void crossDirectSection(GeneratedText& out, const Project& p) {
         }
         out << "\n";
     }
+    placeholderIfEmpty(out, compiled && matched.empty());
     out << "\n};\n";
     out << "#endif\n\n";
 }
@@ -325,24 +371,18 @@ void crossDirectSection(GeneratedText& out, const Project& p) {
 // One byte of every pattern of the character table, in character-code order:
 // the digit block first, then the other records in table order. Line breaks
 // follow the record positions, as the firmware's own tables always had them.
-void patternEntries(GeneratedText& out, const CharacterCodes& codes, bool highByte) {
+// Returns whether it printed any entry.
+bool patternEntries(GeneratedText& out, const CharacterCodes& codes, bool highByte) {
     const CharTable& table = codes.table();
-    auto chosen = [&](const CharRecord& r) {
-        return static_cast<unsigned>(highByte ? r.patternBytes[1] : r.patternBytes[0]);
-    };
-    if (const auto d = codes.digitBlock()) {
-        for (int j = *d; j <= *d + 9; ++j) {
-            if (j % 5 == 0) out << "\n  ";
-            out.byte(chosen(recordAt(table, j)));
-        }
+    const std::vector<CharacterEntry> entries = codes.entries();
+    for (const CharacterEntry& e : entries) {
+        if (e.lineIndex % 5 == 0) out << "\n  ";
+        const CharRecord& r = recordAt(table, e.position);
+        const bool printed = e.inDigitBlock || r.number != 0;
+        out.byte(printed ? static_cast<unsigned>(highByte ? r.patternBytes[1] : r.patternBytes[0])
+                         : 0u);
     }
-    for (int i = 0; i < static_cast<int>(table.size()) && table[static_cast<std::size_t>(i)].number;
-         ++i) {
-        if (i % 5 == 0) out << "\n  ";
-        if (startsWithDigitZero(table[static_cast<std::size_t>(i)])) i += 10;
-        const CharRecord& r = recordAt(table, i);
-        out.byte(r.number != 0 ? chosen(r) : 0u);
-    }
+    return !entries.empty();
 }
 
 void characterSection(GeneratedText& out, const CharacterCodes& codes, int segmentSize) {
@@ -350,15 +390,15 @@ void characterSection(GeneratedText& out, const CharacterCodes& codes, int segme
     if (!codes.hasTable()) return;
     if (segmentSize == 8) {
         out << "code BYTE _pbSegUnit[] = {\n";
-        patternEntries(out, codes, false);
+        placeholderIfEmpty(out, !patternEntries(out, codes, false));
         out << "\n};\n";
         return;
     }
     out << "code BYTE _pbSegUnit[] = {";
-    patternEntries(out, codes, false);
+    placeholderIfEmpty(out, !patternEntries(out, codes, false));
     out << "\n};\n\n";
     out << "code BYTE _pbSegUnitHi[] = {";
-    patternEntries(out, codes, true);
+    placeholderIfEmpty(out, !patternEntries(out, codes, true));
     out << "\n};\n\n";
 }
 
@@ -369,6 +409,7 @@ void keyScanSection(GeneratedText& out, const Project& p) {
         if (i % 8 == 0) out << "\n  ";
         out << " " << keyNameOf(p.irKeyNameTable, scanKeyAt(p.vfdKeyTable, i)) << ",";
     }
+    placeholderIfEmpty(out, p.header.keyScanSize == 0);
     out << "\n};\n";
 }
 
@@ -386,11 +427,12 @@ void upperCaseName(TextRecord& text) {
     }
 }
 
-void textIndexSection(GeneratedText& out, Project& p) {
+// Texts are named by their upper-cased names.
+void textIndexSection(GeneratedText& out, const Project& p) {
     sectionHeader(out, "Text index ");
     const int n = tableCount(p.textTable);
     for (int m = 0; m < n; ++m) {
-        TextRecord& text = p.textTable[static_cast<std::size_t>(m)];
+        TextRecord text = p.textTable[static_cast<std::size_t>(m)];
         upperCaseName(text);
         define(out, "SEG_MSG_" + text.nameText(), text.number - 1);
     }
@@ -405,20 +447,9 @@ void iconIndexSection(GeneratedText& out, const Project& p) {
 
 void characterIndexSection(GeneratedText& out, const CharacterCodes& codes) {
     sectionHeader(out, "Character index table");
-    if (!codes.hasTable()) return;
-    const CharTable& table = codes.table();
-    if (const auto d = codes.digitBlock()) {
-        for (int j = *d; j <= *d + 9; ++j) define(out, recordAt(table, j).nameText(), j - *d);
-    }
-    bool pastDigits = false;
-    for (int i = 0; i < static_cast<int>(table.size()) && table[static_cast<std::size_t>(i)].number;
-         ++i) {
-        if (startsWithDigitZero(table[static_cast<std::size_t>(i)])) {
-            i += 10;
-            pastDigits = true;
-        }
-        define(out, usedName(recordAt(table, i)), pastDigits ? i : i + 10);
-    }
+    // A record without a name gives no constant, since a define needs a name.
+    for (const CharacterEntry& e : codes.entries())
+        if (!e.name.empty()) define(out, e.name, e.code);
 }
 
 // Digit positions the firmware addresses by a fixed name besides their own.
@@ -451,27 +482,7 @@ void fontIndexSection(GeneratedText& out, const Project& p) {
     out.dec(p.header.digitCount) << "\n";
 }
 
-}  // namespace
-
-std::string HeaderGenerator::vfdCus(const Project& project) {
-    const CharacterCodes codes(project);
-    GeneratedText out;
-    out.reserve(32 * 1024);
-    settingsSection(out, project);
-    iconSection(out, project);
-    wheelSection(out, project);
-    segmentSection(out, project);
-    sequenceSection(out, project);
-    textSection(out, project, codes);
-    textAddressSection(out, project);
-    crossDirectSection(out, project);
-    characterSection(out, codes, project.header.segmentSize);
-    keyScanSection(out, project);
-    out << "\n#endif\n#endif";
-    return out.bytes();
-}
-
-std::string HeaderGenerator::vfdFunc(Project& project) {
+GeneratedText funcText(const Project& project) {
     const CharacterCodes codes(project);
     GeneratedText out;
     out.reserve(16 * 1024);
@@ -479,13 +490,52 @@ std::string HeaderGenerator::vfdFunc(Project& project) {
     iconIndexSection(out, project);
     characterIndexSection(out, codes);
     fontIndexSection(out, project);
-    return out.bytes();
+    return out;
+}
+
+// "vfd_cus.h"; the digit order names a position by its constant only when
+// the run's "vfd_func.h" (given as text with "\n" line ends) or "vfd_cus.h"
+// defines it.
+GeneratedText cusText(const Project& project, std::string_view func) {
+    const CharacterCodes codes(project);
+    GeneratedText out;
+    out.reserve(32 * 1024);
+    settingsSection(out, project);
+    iconSection(out, project);
+    wheelSection(out, project);
+    segmentSection(out, project);
+    sequenceSection(out, project, func);
+    textSection(out, project, codes);
+    textAddressSection(out, project);
+    crossDirectSection(out, project);
+    characterSection(out, codes, project.header.segmentSize);
+    keyScanSection(out, project);
+    out << "\n#endif\n#endif";
+    return out;
+}
+
+void upperCaseTextNames(Project& project) {
+    const int n = tableCount(project.textTable);
+    for (int m = 0; m < n; ++m) upperCaseName(project.textTable[static_cast<std::size_t>(m)]);
+}
+
+}  // namespace
+
+std::string HeaderGenerator::vfdCus(const Project& project) {
+    return cusText(project, funcText(project).text()).bytes();
+}
+
+std::string HeaderGenerator::vfdFunc(Project& project) {
+    upperCaseTextNames(project);
+    return funcText(project).bytes();
 }
 
 GeneratedHeaders HeaderGenerator::generate(Project& project) {
+    upperCaseTextNames(project);
+    const GeneratedText func = funcText(project);
     GeneratedHeaders headers;
-    headers.vfdCus = vfdCus(project);
-    headers.vfdFunc = vfdFunc(project);
+    headers.vfdCus = cusText(project, func.text()).bytes();
+    headers.vfdFunc = func.bytes();
     return headers;
 }
 

@@ -7,6 +7,13 @@
 // the settings record says (digit count, key scan size, segment size), no
 // table is read past its end: what lies beyond reads as zero bytes, and the
 // front-panel key table beyond its 48 bytes as unassigned keys.
+//
+// Whatever the tables hold, the output has no construct the 8051 compiler
+// refuses for the design's shape: an array left without elements gets one
+// 0xff placeholder, no digit position still gives one unassigned segment row,
+// a character record without a name gets no constant, and a digit position
+// whose constant neither header defines is named by its row number. What
+// stays is what the user types: names that are no C identifiers, or clash.
 #pragma once
 
 #include <string>

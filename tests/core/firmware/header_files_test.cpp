@@ -43,5 +43,24 @@ TEST(HeaderFiles, AFileThatCannotBeWrittenIsNamedAndTheProjectIsUnchanged) {
     EXPECT_TRUE(fs::is_directory(dir / "vfd_func.h"));
 }
 
+// vfd_func.h leads to a device where every write fails for lack of space:
+// its temporary file cannot be made beside it, so the failure comes when it is
+// put in place, after vfd_cus.h was replaced; the previous vfd_cus.h comes back.
+TEST(HeaderFiles, WhenVfdFuncCannotBePutInPlaceTheOldVfdCusComesBack) {
+    if (!std::ofstream("/dev/full").good()) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    test::TempDir dir;
+    std::ofstream(dir / "vfd_cus.h") << "the previous vfd_cus.h";
+    fs::create_symlink("/dev/full", dir / "vfd_func.h");
+    Project p;
+    p.textTable[0].setName("lower");
+    const Project original = p;
+
+    const Status s = writeHeaderFiles(p, dir.path());
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("vfd_func.h"), std::string::npos) << s.message();
+    EXPECT_EQ(test::readFile(dir / "vfd_cus.h"), "the previous vfd_cus.h");
+    EXPECT_TRUE(p == original);  // the text names are not upper-cased
+}
+
 }  // namespace
 }  // namespace lumadex

@@ -143,11 +143,11 @@ TEST(VfdFuncCharacters, DigitBlockPlacesAndNone) {
               header + digitDefines() +
                   "#define SEG_CHAR_    10\n#define SEG_CHAR_A    11\n#define SEG_CHAR_B    12\n");
 
-    // Last: one constant with an empty name for the record after the block.
+    // Last: the walk reaches the empty record after the block, which has no
+    // name and so no constant.
     p.char14Table[12] = {};
     EXPECT_EQ(funcSection(p, "Character index table"),
-              header + digitDefines() +
-                  "#define SEG_CHAR_    10\n#define SEG_CHAR_A    11\n#define     12\n");
+              header + digitDefines() + "#define SEG_CHAR_    10\n#define SEG_CHAR_A    11\n");
 
     // None: every record is its position + 10.
     p.char14Table[2].setName("SEG_NUMBER_0");
@@ -167,11 +167,24 @@ TEST(VfdFuncCharacters, DigitBlockAtTheEndOfAFullTableNamesNothingPastIt) {
     for (int i = 0; i < 80; ++i) setChar(p.char14Table, i, "SEG_CHAR_C" + std::to_string(i));
     for (int d = 0; d < 5; ++d) setChar(p.char14Table, 75 + d, "SEG_DIGIT_" + std::to_string(d));
     const std::string s = funcSection(p, "Character index table");
-    EXPECT_NE(s.find("#define SEG_DIGIT_4    4\n#define     5\n#define     6\n#define     7\n"
-                     "#define     8\n#define     9\n#define SEG_CHAR_C0    10\n"),
-              std::string::npos)
+    // The block's last five places lie past the table, and the walk's record
+    // after the block too: no constant for them.
+    EXPECT_NE(s.find("#define SEG_DIGIT_4    4\n#define SEG_CHAR_C0    10\n"), std::string::npos)
         << s;
-    EXPECT_NE(s.find("#define SEG_CHAR_C74    84\n#define     85\n"), std::string::npos) << s;
+    EXPECT_TRUE(s.ends_with("#define SEG_CHAR_C74    84\n")) << s;
+    EXPECT_EQ(s.find("#define  "), std::string::npos) << s;
+}
+
+TEST(VfdFuncCharacters, ARecordWithoutANameGetsNoConstant) {
+    Project p;
+    p.char14Table[2].name[0] = '\0';   // SEG_CHAR_B, before the digit block
+    p.char14Table[36].name[0] = '\0';  // SEG_DIGIT_1, inside it
+    const std::string s = funcSection(p, "Character index table");
+    EXPECT_NE(s.find("#define SEG_DIGIT_0    0\n#define SEG_DIGIT_2    2\n"), std::string::npos)
+        << s;
+    EXPECT_NE(s.find("#define SEG_CHAR_A    11\n#define SEG_CHAR_b    13\n"), std::string::npos)
+        << s;
+    EXPECT_EQ(s.find("#define  "), std::string::npos) << s;
 }
 
 TEST(VfdFuncDigits, StartUpProject) {

@@ -152,6 +152,72 @@ Project fullCapacity() {
     return test::fullProject();
 }
 
+// Designs a user reaches in the windows whose headers once failed to compile:
+// each shows one mend of the generator.
+
+// Empty arrays: no icon, no message, no scanned key, no matched direct-cross
+// entry while the direct-cross table is switched on.
+Project noIconsMessagesOrKeys() {
+    Project p;
+    p.iconTable = {};
+    p.textTable = {};
+    p.header.keyScanSize = 0;
+    p.header.crossDirectSet = 1;
+    return p;
+}
+
+// Empty arrays: character tables without any pattern, on both panel kinds.
+Project noPatterns14() {
+    Project p;
+    p.char14Table = {};
+    return p;
+}
+Project noPatterns8() {
+    Project p = noPatterns14();
+    p.header.segmentSize = 8;
+    p.char8Table = {};
+    return p;
+}
+
+// No digit position: the segment table gets one unassigned row.
+Project noDigitPosition() {
+    Project p;
+    p.header.digitCount = 0;
+    return p;
+}
+
+// Nameless defines: the digit block is the last thing in the character table,
+// and a digit record has lost its name.
+Project digitBlockLast() {
+    Project p;
+    for (std::size_t i = 45; i < p.char14Table.size(); ++i) p.char14Table[i] = {};
+    p.char14Table[37].name[0] = '\0';
+    return p;
+}
+
+// Undefined digit constants: positions past fontCount and past the records.
+Project digitsWithoutConstants() {
+    Project p;
+    p.header.fontCount = 5;
+    p.header.digitCount = 12;
+    return p;
+}
+
+// Everything at once: the emptiest design the windows allow.
+Project emptyDesign() {
+    Project p;
+    p.iconTable = {};
+    p.wheelTable = {};
+    p.digitTable = {};
+    p.char14Table = {};
+    p.textTable = {};
+    p.header.digitCount = 0;
+    p.header.fontCount = 0;
+    p.header.keyScanSize = 0;
+    p.header.crossDirectSet = 1;
+    return p;
+}
+
 class FirmwareBuild : public ::testing::TestWithParam<FirmwareCase> {};
 
 TEST_P(FirmwareBuild, GeneratedFilesCompileForThe8051WithAndWithoutTestVfd) {
@@ -188,7 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FirmwareCase{"16315 panel with 20 positions", twentyPositions, ""},
                       // Direct-cross offsets past 255 do not fit the firmware's byte table.
                       FirmwareCase{"full capacity", fullCapacity,
-                                   "warning 158: overflow in implicit constant conversion"}),
+                                   "warning 158: overflow in implicit constant conversion"},
+                      FirmwareCase{"no icons messages or keys", noIconsMessagesOrKeys, ""},
+                      FirmwareCase{"no patterns 14", noPatterns14, ""},
+                      FirmwareCase{"no patterns 8", noPatterns8, ""},
+                      FirmwareCase{"no digit position", noDigitPosition, ""},
+                      FirmwareCase{"digit block last", digitBlockLast, ""},
+                      FirmwareCase{"digits without constants", digitsWithoutConstants, ""},
+                      FirmwareCase{"empty design", emptyDesign, ""}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)

@@ -1,0 +1,37 @@
+// Loads arbitrary bytes as a design and, when the load succeeds, makes every
+// file the firmware gets from it in memory: both headers and both key table
+// files. Whatever the settings and tables hold, generation stays inside the
+// tables, ends "vfd_cus.h" with its closing conditionals, and a second run on
+// the design it leaves (text names upper-cased) gives the same bytes. The
+// design check runs over it too.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "core/check/design_check.h"
+#include "core/firmware/header_generator.h"
+#include "core/firmware/key_file.h"
+#include "core/model/project.h"
+#include "core/model/project_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace lumadex;
+    Project project;
+    if (!loadProjectImage(std::span<const std::uint8_t>(data, size), project)) return 0;
+
+    const GeneratedHeaders headers = HeaderGenerator::generate(project);
+    const std::string ending = "\r\n#endif\r\n#endif";
+    if (!headers.vfdCus.ends_with(ending)) std::abort();
+    const GeneratedHeaders again = HeaderGenerator::generate(project);
+    if (again.vfdCus != headers.vfdCus || again.vfdFunc != headers.vfdFunc) std::abort();
+
+    for (const int keyIc : {kKeyIcF16311, kKeyIcF16312}) {
+        if (vfdKeyFileText(project, keyIc).empty()) std::abort();
+    }
+    if (irKeyFileText(project).empty()) std::abort();
+
+    for (const Finding& f : checkDesign(project))
+        if (findingLine(f).empty()) std::abort();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include <iostream>
+#include <memory>
+
+#include "cli/cli_command.h"
+#include "core/check/design_check.h"
+#include "core/model/project.h"
+#include "core/textform/design_file.h"
+
+namespace lumadex::cli {
+
+namespace {
+
+struct CheckOptions {
+    std::string project;
+    bool werror = false;
+};
+
+}  // namespace
+
+// check DESIGN [--werror]: the design check, one line per finding on
+// standard output; exit status 1 when there is an error (with --werror, any
+// finding), else 0. Does not write the headers.
+Run addCheck(CLI::App& parent, const Command& self) {
+    auto o = std::make_shared<CheckOptions>();
+    CLI::App* sub = addSubcommand(parent, self);
+    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")
+        ->required()
+        ->type_name("");
+    sub->add_flag("--werror", o->werror, "warnings count as errors for the exit status");
+    return [o] {
+        Project project;
+        const Status loaded = loadDesignFile(o->project, project);
+        if (!loaded) return fail(loaded.message());
+        const std::vector<Finding> findings = checkDesign(project);
+        std::string out;
+        for (const Finding& f : findings) out += findingLine(f) + "\n";
+        std::cout << out << std::flush;
+        if (!std::cout) return fail("Cannot write standard output");
+        return hasErrors(findings, o->werror) ? kExitFailure : kExitOk;
+    };
+}
+
+}  // namespace lumadex::cli

@@ -1,0 +1,72 @@
+// lumadex-cli check, run as the real program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/check/design_check.h"
+#include "core/model/project_file.h"
+#include "support/cli_runner.h"
+#include "support/temp_dir.h"
+
+namespace lumadex {
+namespace {
+
+struct CheckCase {
+    const char* what;
+    void (*change)(Project&);
+    std::vector<std::string> args;  // after "check design.vfd"
+    int exitStatus;
+};
+
+TEST(CliCheck, OneLinePerFindingAndTheExitStatus) {
+    test::TempDir dir;
+    const CheckCase cases[] = {
+        {"start-up design: warnings only", [](Project&) {}, {}, 0},
+        {"warnings count with --werror", [](Project&) {}, {"--werror"}, 1},
+        {"an error", [](Project& p) { p.textTable[2].setName("STOP"); }, {}, 1},
+    };
+    for (const CheckCase& c : cases) {
+        Project p;
+        c.change(p);
+        ASSERT_TRUE(saveProjectFile(dir / "design.vfd", p));
+        std::vector<std::string> args{"check", "design.vfd"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const test::CliResult r = test::runCli(args, {}, dir.path().string());
+        EXPECT_EQ(r.exitCode, c.exitStatus) << c.what;
+        std::string expected;
+        for (const Finding& f : checkDesign(p)) expected += findingLine(f) + "\n";
+        EXPECT_EQ(r.out, expected) << c.what;
+        EXPECT_EQ(r.err, "") << c.what;
+    }
+}
+
+TEST(CliCheck, ADesignWithoutFindingsPrintsNothing) {
+    test::TempDir dir;
+    Project p;
+    // The two digits that share the first one's bits in the start-up design
+    // have no segments yet.
+    for (const int d : {1, 4})
+        for (int s = 0; s < kSegmentSlots; ++s)
+            p.digitTable[static_cast<std::size_t>(d)].segments[s] = {0, 0};
+    ASSERT_TRUE(checkDesign(p).empty()) << findingLine(checkDesign(p).front());
+    ASSERT_TRUE(saveProjectFile(dir / "design.vfd", p));
+    const test::CliResult r =
+        test::runCli({"check", "design.vfd", "--werror"}, {}, dir.path().string());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(CliCheck, AProjectThatCannotBeLoadedAndWrongUsage) {
+    test::TempDir dir;
+    test::CliResult r = test::runCli({"check", "absent.vfd"}, {}, dir.path().string());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("absent.vfd"), std::string::npos) << r.err;
+    r = test::runCli({"check"}, {}, dir.path().string());
+    EXPECT_EQ(r.exitCode, 2);
+    r = test::runCli({"check", "a.vfd", "--fatal"}, {}, dir.path().string());
+    EXPECT_EQ(r.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace lumadex
