@@ -87,13 +87,13 @@ void StartUp(benchmark::State& state, const char* program) {
 BENCHMARK_CAPTURE(StartUp, empty_main_window, EMPTY_WINDOW_PROGRAM)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(30)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartUp, lumadex, LUMADEX_PROGRAM)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(30)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
