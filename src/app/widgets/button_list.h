@@ -9,7 +9,7 @@
 #include <vector>
 
 template <class Receiver>
-struct ButtonSpec {
+struct ButtonEntry {
     const char* name;     // the objectName
     const char* caption;  // Latin-1 text, blanks included
     QRect geometry;       // left, top, width, height inside the parent
@@ -20,14 +20,14 @@ struct ButtonSpec {
 // handler on `receiver`. Returns the buttons in that order.
 template <class Receiver>
 std::vector<QPushButton*> buildButtons(QWidget* parent, Receiver* receiver,
-                                       std::initializer_list<ButtonSpec<Receiver>> specs) {
+                                       std::initializer_list<ButtonEntry<Receiver>> entries) {
     std::vector<QPushButton*> made;
-    made.reserve(specs.size());
-    for (const ButtonSpec<Receiver>& spec : specs) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), parent);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.geometry);
-        QObject::connect(button, &QPushButton::clicked, receiver, spec.handler);
+    made.reserve(entries.size());
+    for (const ButtonEntry<Receiver>& entry : entries) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.caption), parent);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setGeometry(entry.geometry);
+        QObject::connect(button, &QPushButton::clicked, receiver, entry.handler);
         made.push_back(button);
     }
     return made;
