@@ -151,6 +151,10 @@ void TMainForm::buildControls() {
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(288, 328, 73, 57);
     image1->setPixmap(discPicture(image1->size()));
+
+    // The labels name the port box and the receive list.
+    label3->setBuddy(portBox_);
+    label1->setBuddy(receiveList_);
 }
 
 void TMainForm::fillPortBox() {
