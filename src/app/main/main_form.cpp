@@ -340,6 +340,10 @@ void TMainForm::openFinding(const lumadex::Finding& f) {
             break;
         case DesignPlace::Char8Table:
         case DesignPlace::Char14Table:
+            // The page lists the finding's table, as choosing it in the
+            // page's 8/14 box does; the page refresh shows the choice.
+            if (vfdForm_)
+                vfdForm_->setup().setCharSegmentKind(f.place == DesignPlace::Char8Table ? 8 : 14);
             openPanel({TVFDForm::kCharPage, "CharListBox"}, f.position);
             break;
         case DesignPlace::TextTable:
