@@ -28,9 +28,12 @@ TEST(CliCheck, OneLinePerFindingAndTheExitStatus) {
         {"warnings count with --werror", [](Project&) {}, {"--werror"}, 1},
         {"an error", [](Project& p) { p.textTable[2].setName("STOP"); }, {}, 1},
         // Names are Latin-1 in the design; the terminal gets UTF-8.
-        {"a name with a Latin-1 letter", [](Project& p) { p.iconTable[0].setName("\xC4RGER"); },
-         {}, 1, "IconTable record 1 \"\xC3\x84RGER\": The name makes the constant "
-                "\"VFD_MODE_\xC3\x84RGER\""},
+        {"a name with a Latin-1 letter",
+         [](Project& p) { p.iconTable[0].setName("\xC4RGER"); },
+         {},
+         1,
+         "IconTable record 1 \"\xC3\x84RGER\": The name makes the constant "
+         "\"VFD_MODE_\xC3\x84RGER\""},
     };
     for (const CheckCase& c : cases) {
         Project p;

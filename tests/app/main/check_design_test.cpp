@@ -111,8 +111,9 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage_data() {
     QTest::newRow("text") << 4 << int(DesignPlace::TextTable) << int(TVFDForm::kTextPage)
                           << "TextListBox" << 2 << QString();
     // A direct-cross entry opens the Text page on its message.
-    QTest::newRow("direct-cross entry") << 5 << int(DesignPlace::CrossDirectTable)
-                                        << int(TVFDForm::kTextPage) << "TextListBox" << 5 << QString();
+    QTest::newRow("direct-cross entry")
+        << 5 << int(DesignPlace::CrossDirectTable) << int(TVFDForm::kTextPage) << "TextListBox" << 5
+        << QString();
 }
 
 void CheckDesignTest::doubleClickOpensTheRecordsPage() {

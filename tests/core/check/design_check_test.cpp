@@ -136,8 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReservedNames, ClosedListAndIdentifiers) {
     for (const char* name : {"code", "xdata", "__xdata", "sbit", "at", "int", "while", "BYTE",
                              "WORD", "VFD_SUPPORT", "TEST_VFD", "DIRECT_CROSS_TABLE", "MODESET",
-                             "SEG_SIZE", "_pbVfdMode", "_pbIRKeyTbl", "SDCC", "defined", "__COUNTER__",
-                             "__TIMESTAMP__", "__INCLUDE_LEVEL__", "__BASE_FILE__", "_Pragma"})
+                             "SEG_SIZE", "_pbVfdMode", "_pbIRKeyTbl", "SDCC", "defined"})
+        EXPECT_TRUE(isReservedName(name)) << name;
+    // The preprocessor's own macros: redefining them draws a warning.
+    for (const char* name :
+         {"__COUNTER__", "__TIMESTAMP__", "__INCLUDE_LEVEL__", "__BASE_FILE__", "_Pragma"})
         EXPECT_TRUE(isReservedName(name)) << name;
     for (const char* name : {"SEG_DIGIT_0", "IR_PLAY", "Code", "VFD_MODE_code", "SEG_MSG_STOP"})
         EXPECT_FALSE(isReservedName(name)) << name;
