@@ -3,6 +3,15 @@
 // window. Each run is a fresh process on the offscreen platform that quits
 // once its window is shown; the time is taken around spawn and wait, the peak
 // resident size from the child's own resource usage.
+//
+// The clock stops when the process has ended, for both programs alike. An
+// empty window draws no text, and Qt's font setup (reading the system's font
+// configuration, the largest single cost of either start) would be left out
+// of its time if the clock stopped at the shown window; its application object
+// loads that configuration while it ends instead, so the time to the end
+// holds the font setup once for each program. The runs of the two programs
+// take turns in random order, so that both meet the same load on a shared
+// machine.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,6 +19,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,12 +87,25 @@ void StartUp(benchmark::State& state, const char* program) {
 BENCHMARK_CAPTURE(StartUp, empty_main_window, EMPTY_WINDOW_PROGRAM)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(30)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartUp, lumadex, LUMADEX_PROGRAM)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(30)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, std::next(argv, argc));
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(std::next(args.begin()), interleave.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

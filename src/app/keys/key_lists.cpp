@@ -3,30 +3,54 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStringList>
 
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 
 namespace {
 
-QListWidgetItem* checkItem(QListWidget* list, const std::string& text, bool ticked) {
-    auto* item = new QListWidgetItem(latin1Text(text), list);
-    // Selectable, but the tick is the program's: a click does not toggle it.
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    return item;
+// Fills a check list in one insertion (the key windows fill 150-line lists):
+// the rows go in together, then get their flags and ticks while the list's
+// model keeps quiet, and the view hears of all those changes at once rather
+// than row by row.
+template <typename Rows, typename Text, typename Ticked>
+void fillCheckList(QListWidget* list, const Rows& rows, Text text, Ticked ticked) {
+    list->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(rows.size()));
+    for (const auto& row : rows) texts.append(latin1Text(text(row)));
+    list->addItems(texts);
+    if (texts.isEmpty()) return;
+    QAbstractItemModel* model = list->model();
+    {
+        const QSignalBlocker quiet(model);
+        int index = 0;
+        for (const auto& row : rows) {
+            QListWidgetItem* item = list->item(index++);
+            // Selectable, but the tick is the program's: a click does not
+            // toggle it.
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            item->setCheckState(ticked(row) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    emit model->dataChanged(model->index(0, 0), model->index(list->count() - 1, 0));
 }
 
 }  // namespace
 
 void fillNameList(QListWidget* list, const std::vector<std::string>& names) {
-    list->clear();
-    for (const std::string& name : names) checkItem(list, name, false);
+    fillCheckList(
+        list, names, [](const std::string& name) -> const std::string& { return name; },
+        [](const std::string&) { return false; });
 }
 
 void fillSlotList(QListWidget* list, const std::vector<lumadex::SlotLine>& lines) {
-    list->clear();
-    for (const lumadex::SlotLine& line : lines) checkItem(list, line.text, line.assigned);
+    fillCheckList(
+        list, lines, [](const lumadex::SlotLine& line) -> const std::string& { return line.text; },
+        [](const lumadex::SlotLine& line) { return line.assigned; });
 }
 
 void tickRow(QListWidget* list, int row) {

@@ -55,8 +55,7 @@ void TVFDForm::buildControls() {
     driverBox_ = new ClickListBox(this);
     driverBox_->setObjectName(QStringLiteral("DriverBox"));
     driverBox_->setGeometry(8, 8, 64, 92);
-    for (const auto& item : lumadex::PanelGeometry::driverItems())
-        driverBox_->addItem(latin1Text(item));
+    driverBox_->fill(lumadex::PanelGeometry::driverItems());
     connect(driverBox_, &ClickListBox::clicked, this, &TVFDForm::DriverBoxClick);
 
     modeListBox_ = new ClickListBox(this);
@@ -151,8 +150,7 @@ void TVFDForm::showPage(Page page) {
 }
 
 void TVFDForm::fillModeList() {
-    modeListBox_->clear();
-    for (const auto& item : setup_.modeItems()) modeListBox_->addItem(latin1Text(item));
+    modeListBox_->fill(setup_.modeItems());
 }
 
 void TVFDForm::showModeSet() {

@@ -45,7 +45,12 @@ int ClickListBox::selectedRow() const {
 
 void ClickListBox::fill(const std::vector<std::string>& texts) {
     clear();
-    for (const std::string& text : texts) addItem(latin1Text(text));
+    // One insertion for all rows: the view hears of one change, not one per
+    // row.
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) rows.append(latin1Text(text));
+    addItems(rows);
 }
 
 void ClickListBox::selectRow(int row) {

@@ -1,5 +1,4 @@
 #include "app/widgets/ram_bit_grid.h"
-#include "app/widgets/latin1_text.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -10,9 +9,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
+#include <optional>
 
-#include "core/panel/grid_cell.h"
+#include "app/widgets/latin1_text.h"
 #include "app/widgets/ram_bit_cell.h"
+#include "core/panel/grid_cell.h"
 
 using lumadex::GridCell;
 using lumadex::kGridCells;
@@ -43,13 +44,17 @@ QRect cellRect(int k) {
     return {left + across * kCellWidth, kHeaderHeight + row * kRowHeight, kCellWidth, kRowHeight};
 }
 
-void colourLabel(QLabel* label, bool lit) {
-    // Active and inactive only: a disabled label keeps the greyed look.
-    QPalette pal = label->palette();
+// The palette of an address label: blue, or red when lit. Active and
+// inactive only: a disabled label keeps the greyed look.
+QPalette labelPalette(QPalette pal, bool lit) {
     const QColor colour = lit ? Qt::red : Qt::blue;
     pal.setColor(QPalette::Active, QPalette::WindowText, colour);
     pal.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-    label->setPalette(pal);
+    return pal;
+}
+
+void colourLabel(QLabel* label, bool lit) {
+    label->setPalette(labelPalette(label->palette(), lit));
 }
 
 }  // namespace
@@ -59,13 +64,22 @@ RamBitGrid::RamBitGrid(QWidget* parent) : QWidget(parent) {
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
 
+    // A cell's tooltip is its column's mask, the text above the column: the
+    // eight texts are made once and shared by the 16 headers and 512 cells.
+    std::array<QString, kGridColumns> columnTexts;
+    for (int c = 0; c < kGridColumns; ++c)
+        columnTexts[static_cast<std::size_t>(c)] = latin1Text(GridCell::cellTooltip(c));
+
     for (int half = 0; half < 2; ++half)
         for (int c = 0; c < kGridColumns; ++c) {
-            auto* head = new QLabel(latin1Text(GridCell::cellTooltip(c)), this);
+            auto* head = new QLabel(columnTexts[static_cast<std::size_t>(c)], this);
             head->setGeometry((half ? kRightCells : kLeftCells) + c * kCellWidth, 0, kCellWidth,
                               kHeaderHeight);
         }
 
+    // Every address label starts blue; the labels inherit the same palette,
+    // so the blue one is made once, from the first.
+    std::optional<QPalette> unlit;
     for (int a = 0; a < kRamBytes; ++a) {
         const bool odd = a % 2 != 0;
         auto* label = new QLabel(latin1Text(GridCell::labelCaption(a)), this);
@@ -75,7 +89,8 @@ RamBitGrid::RamBitGrid(QWidget* parent) : QWidget(parent) {
         label->setAlignment(Qt::AlignVCenter | (odd ? Qt::AlignLeft : Qt::AlignRight));
         label->setCursor(Qt::PointingHandCursor);
         label->setContextMenuPolicy(Qt::CustomContextMenu);
-        colourLabel(label, false);
+        if (!unlit) unlit = labelPalette(label->palette(), false);
+        label->setPalette(*unlit);
         label->installEventFilter(this);
         connect(label, &QWidget::customContextMenuRequested, this,
                 [this, a, label](const QPoint& p) {
@@ -86,7 +101,8 @@ RamBitGrid::RamBitGrid(QWidget* parent) : QWidget(parent) {
 
     for (int k = 0; k < kGridCells; ++k)
         cells_[static_cast<std::size_t>(k)] = new RamBitCell(
-            latin1Text(GridCell::cellName(k)), latin1Text(GridCell::cellTooltip(k)), cellRect(k), this);
+            latin1Text(GridCell::cellName(k)),
+            columnTexts[static_cast<std::size_t>(GridCell::column(k))], cellRect(k), this);
 }
 
 bool RamBitGrid::cellChecked(int k) const {

@@ -96,8 +96,9 @@ std::bitset<kFigureShapes> shapesOf14(int bit) {
     }
 }
 
-// On an 8-segment panel G is the whole middle bar and H the point drawn on
-// both diagonals of the left half; bits 8 to 13 draw nothing.
+// On an 8-segment panel G is the whole middle bar and H the point, drawn on
+// the H and N pieces (the diagonal from top left to bottom right); bits 8 to
+// 13 draw nothing.
 std::bitset<kFigureShapes> shapesOf8(int bit) {
     switch (bit) {
         case 6:

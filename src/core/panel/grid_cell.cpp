@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <string>
 
 #include "core/board/hex_byte.h"
 
@@ -19,9 +20,11 @@ std::optional<int> GridCell::cellOf(RamPair pair) {
 }
 
 std::string GridCell::cellName(int cell) {
-    char text[24];
-    std::snprintf(text, sizeof text, "CheckBox%03d", cell + 1);
-    return text;
+    // Built without a format string: the RAM bit grid names all its cells
+    // while the program starts.
+    std::string number = std::to_string(cell + 1);
+    if (number.size() < 3 && cell + 1 >= 0) number.insert(0, 3 - number.size(), '0');
+    return "CheckBox" + number;
 }
 
 std::string GridCell::cellTooltip(int cell) {

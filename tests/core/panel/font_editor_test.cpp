@@ -120,7 +120,7 @@ TEST(FontEditorTest, DefineBoxesAndFigureFollowTheMaskInBitOrder) {
         r.project.header.segmentSize = static_cast<std::uint8_t>(c.segmentSize);
         EXPECT_EQ(litNames(c.mask), c.lit) << c.segmentSize << " " << c.mask;
     }
-    // 8 seg: A..F, G with M, H on both diagonals of the left half.
+    // 8 seg: A..F, G with M, H on the H and N diagonals.
     EXPECT_EQ(litNames(0x3FFF).size(), 16u);
     r.project.header.segmentSize = 14;
     EXPECT_EQ(litNames(0x3FFF).size(), static_cast<std::size_t>(kFigureShapes));

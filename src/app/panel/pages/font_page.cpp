@@ -198,6 +198,9 @@ void FontPage::FontSegHClick(int bit, bool on) {
 void FontPage::FontSegNumBoxChange() {
     if (!editor_.chooseSegmentSize(segNumBox_->currentIndex()).changed) return;
     fontList_->selectRow(0);
+    // The position box follows the digit now selected, so that choosing the
+    // position it shows never moves that digit.
+    posBox_->setCurrentIndex(editor_.position(0));
     showRecord(0);
     segmentList_->selectRow(0);
     form_.segmentKindsChanged();

@@ -177,11 +177,12 @@ void FontPageTest::defineBoxesAndTheEightSegmentChoice() {
     QCOMPARE(w.get<QComboBox>("CharSegNumBox")->currentIndex(), 0);
     QCOMPARE(w.get<QComboBox>("TxtCharSelBox")->currentIndex(), 0);
     QCOMPARE(selectedRow(w.fonts()), 0);
+    QCOMPARE(w.comboText("PosComBox"), QStringLiteral("1"));
     QCOMPARE(w.segments()->count(), 8);
     QCOMPARE(selectedRow(w.segments()), 0);
     QVERIFY(w.box("FontSegH")->isChecked());
     QVERIFY(!w.box("FontSegJ")->isChecked());
-    // On an 8-segment panel G fills the middle bar and H both left diagonals.
+    // On an 8-segment panel G fills the middle bar and H the H and N diagonals.
     QVERIFY(w.lit("ShapeM"));
     QVERIFY(w.lit("ShapeN3"));
     QVERIFY(!w.lit("ShapeJ"));
