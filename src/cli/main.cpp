@@ -176,12 +176,13 @@ int runCommandLine(int argc, char** argv) {
         // mistyped option ("--output" for "-o") would be reported as the
         // missing one; the word the user typed is the better lead.
         if (dynamic_cast<const CLI::RequiredError*>(&e)) {
-            for (const auto& [sub, run] : runs) {
-                if (!sub->parsed()) continue;
-                for (const std::string& extra : sub->remaining())
-                    if (extra.size() > 1 && extra[0] == '-')
-                        return usageError(first, "unknown option '" + extra + "'");
-            }
+            std::vector<std::string> extras = app.remaining();
+            for (const auto& [sub, run] : runs)
+                if (sub->parsed())
+                    for (std::string& extra : sub->remaining()) extras.push_back(std::move(extra));
+            for (const std::string& extra : extras)
+                if (extra.size() > 1 && extra[0] == '-')
+                    return usageError(first, "unknown option '" + extra + "'");
         }
         return usageError(first, problemText(e));
     }
