@@ -1,10 +1,11 @@
-#include <iostream>
 #include <memory>
 
 #include "cli/cli_command.h"
 #include "core/check/design_check.h"
+#include "core/model/file_writer.h"
 #include "core/model/project.h"
 #include "core/textform/design_file.h"
+#include "core/textform/design_json.h"
 
 namespace lumadex::cli {
 
@@ -33,9 +34,10 @@ Run addCheck(CLI::App& parent, const Command& self) {
         if (!loaded) return fail(loaded.message());
         const std::vector<Finding> findings = checkDesign(project);
         std::string out;
-        for (const Finding& f : findings) out += findingLine(f) + "\n";
-        std::cout << out << std::flush;
-        if (!std::cout) return fail("Cannot write standard output");
+        // The names are Latin-1 bytes; the terminal reads UTF-8.
+        for (const Finding& f : findings) out += utf8FromLatin1(findingLine(f)) + "\n";
+        const Status written = writeStandardOutput(asBytes(out));
+        if (!written) return fail(written.message());
         return hasErrors(findings, o->werror) ? kExitFailure : kExitOk;
     };
 }

@@ -179,6 +179,18 @@ int runCommandLine(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+        // CLI11 looks for what is missing before what is left over, so a
+        // mistyped option ("--output" for "-o") would be reported as the
+        // missing one; the word the user typed is the better lead.
+        if (dynamic_cast<const CLI::RequiredError*>(&e)) {
+            std::vector<std::string> extras = app.remaining();
+            for (const auto& [sub, run] : runs)
+                if (sub->parsed())
+                    for (std::string& extra : sub->remaining()) extras.push_back(std::move(extra));
+            for (const std::string& extra : extras)
+                if (extra.size() > 1 && extra[0] == '-')
+                    return usageError(first, "unknown option '" + extra + "'");
+        }
         return usageError(first, problemText(e));
     }
     for (const auto& [sub, run] : runs)

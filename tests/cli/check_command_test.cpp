@@ -17,6 +17,8 @@ struct CheckCase {
     void (*change)(Project&);
     std::vector<std::string> args;  // after "check design.vfd"
     int exitStatus;
+    // A piece of standard output that shows more than the findings' order.
+    std::string shows = {};
 };
 
 TEST(CliCheck, OneLinePerFindingAndTheExitStatus) {
@@ -25,6 +27,13 @@ TEST(CliCheck, OneLinePerFindingAndTheExitStatus) {
         {"start-up design: warnings only", [](Project&) {}, {}, 0},
         {"warnings count with --werror", [](Project&) {}, {"--werror"}, 1},
         {"an error", [](Project& p) { p.textTable[2].setName("STOP"); }, {}, 1},
+        // Names are Latin-1 in the design; the terminal gets UTF-8.
+        {"a name with a Latin-1 letter",
+         [](Project& p) { p.iconTable[0].setName("\xC4RGER"); },
+         {},
+         1,
+         "IconTable record 1 \"\xC3\x84RGER\": The name makes the constant "
+         "\"VFD_MODE_\xC3\x84RGER\""},
     };
     for (const CheckCase& c : cases) {
         Project p;
@@ -36,7 +45,10 @@ TEST(CliCheck, OneLinePerFindingAndTheExitStatus) {
         EXPECT_EQ(r.exitCode, c.exitStatus) << c.what;
         std::string expected;
         for (const Finding& f : checkDesign(p)) expected += findingLine(f) + "\n";
-        EXPECT_EQ(r.out, expected) << c.what;
+        if (c.shows.empty())
+            EXPECT_EQ(r.out, expected) << c.what;
+        else
+            EXPECT_NE(r.out.find(c.shows), std::string::npos) << c.what << "\n" << r.out;
         EXPECT_EQ(r.err, "") << c.what;
     }
 }

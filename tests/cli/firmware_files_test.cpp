@@ -173,6 +173,9 @@ TEST(CliFirmwareFiles, WrongUsage) {
         {{"headers", "-o", "x", "-o", "y"}, "option '-o' given more than once"},
         {{"headers", "-o", "-"}, "headers writes two files into a folder, not to standard output"},
         {{"keyfile", "panel.vfd"}, "missing -o"},
+        // A mistyped option is named, also when it leaves something missing.
+        {{"keyfile", "panel.vfd", "--output", "keys.h"}, "unknown option '--output'"},
+        {{"irfile", "--out", "ir.txt"}, "unknown option '--out'"},
         {{"keyfile", "-o", "keys.h"}, "missing DESIGN"},
         {{"keyfile", "panel.vfd", "-o", "keys.h", "--ic"}, "option '--ic' needs a value"},
         {{"keyfile", "panel.vfd", "--ic", "F16315", "-o", "keys.h"},

@@ -72,6 +72,10 @@ TEST(CliUsage, HelpAndWrongUsage) {
         EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(c.args);
         EXPECT_FALSE(r.err.empty());
     }
+    // An unknown option before any command is named as such.
+    const auto bogus = runCli({"--bogus"});
+    EXPECT_EQ(bogus.exitCode, 2);
+    EXPECT_EQ(bogus.err.rfind("lumadex-cli: unknown option '--bogus'\n", 0), 0u) << bogus.err;
 }
 
 }  // namespace

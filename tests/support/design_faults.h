@@ -77,6 +77,11 @@ inline std::vector<DesignFault> designFaults() {
         {"DigitNamedLikeAFixedMacro", [](Project& p) { p.digitTable[4].setName("CONTROL"); },
          [](Project& p) { p.digitTable[4].setName("SEG_HR"); }, "DigitTable record 5 \"CONTROL\"",
          "\"VFD_CONTROL\" is a name the compiler"},
+        // The preprocessor's own macros: redefining one draws a warning.
+        {"CharacterNamedLikeABuiltinMacro",
+         [](Project& p) { p.char14Table[2].setName("__COUNTER__"); },
+         [](Project& p) { p.char14Table[2].setName("SEG_CHAR_B"); },
+         "Char14Table record 3 \"__COUNTER__\"", "\"__COUNTER__\" is a name the compiler"},
         {"CharacterNamedLikeAFixedMacro", [](Project& p) { p.char14Table[2].setName("MODESET"); },
          [](Project& p) { p.char14Table[2].setName("SEG_CHAR_B"); },
          "Char14Table record 3 \"MODESET\"", "\"MODESET\" is a name the compiler"},

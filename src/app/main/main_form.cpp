@@ -140,6 +140,10 @@ void TMainForm::buildControls() {
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(288, 328, 73, 57);
     image1->setPixmap(discPicture(image1->size()));
+
+    // The labels name the port box and the receive list.
+    label3->setBuddy(portBox_);
+    label1->setBuddy(receiveList_);
 }
 
 void TMainForm::fillPortBox() {
@@ -315,6 +319,10 @@ void TMainForm::openFinding(const lumadex::Finding& f) {
             break;
         case DesignPlace::Char8Table:
         case DesignPlace::Char14Table:
+            // The page lists the finding's table, as choosing it in the
+            // page's 8/14 box does; the page refresh shows the choice.
+            if (vfdForm_)
+                vfdForm_->setup().setCharSegmentKind(f.place == DesignPlace::Char8Table ? 8 : 14);
             openPanel({TVFDForm::kCharPage, "CharListBox"}, f.position);
             break;
         case DesignPlace::TextTable:

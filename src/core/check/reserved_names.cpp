@@ -16,7 +16,8 @@ constexpr auto kReserved = std::to_array<std::string_view>({
     "restrict", "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef",
     "union", "unsigned", "void", "volatile", "while", "_Alignas", "_Alignof", "_Atomic", "_Bool",
     "_Complex", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local",
-    "defined", "__VA_ARGS__", "__FILE__", "__LINE__", "__DATE__", "__TIME__",
+    "defined", "__VA_ARGS__", "__FILE__", "__LINE__", "__DATE__", "__TIME__", "__COUNTER__",
+    "__TIMESTAMP__", "__INCLUDE_LEVEL__", "__BASE_FILE__", "_Pragma",
     // SDCC's 8051 keywords, with and without their underscores.
     "at", "banked", "bit", "code", "critical", "data", "far", "idata", "interrupt", "naked",
     "near", "nonbanked", "pdata", "reentrant", "sbit", "sfr", "sfr16", "sfr32", "shadowregs",

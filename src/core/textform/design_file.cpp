@@ -8,6 +8,11 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "core/model/file_writer.h"
 #include "core/model/project_file.h"
 #include "core/textform/design_json.h"
@@ -27,16 +32,55 @@ std::string reasonOf(int err) {
     return err != 0 ? std::generic_category().message(err) : std::string("unknown error");
 }
 
-}  // namespace
+#if defined(__unix__) || defined(__APPLE__)
 
-Status loadDesignFile(const std::filesystem::path& path, Project& project) {
+// Reads at most limit bytes. A named pipe is opened without waiting for a
+// program to write into it: with none, it reads as empty instead of holding
+// the program (and the window) until one comes; a pipe that has its writer
+// (a shell's "<(...)") is read to its end as a file is.
+Status readDesignBytes(const std::filesystem::path& path, std::size_t limit,
+                       std::vector<std::uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Status::failure("Cannot open " + quoted(path) + ": " + reasonOf(errno));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    bytes.assign(limit, 0);
+    std::size_t done = 0;
+    int err = 0;
+    while (done < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + done, limit - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (err) return Status::failure("Cannot read " + quoted(path) + ": " + reasonOf(err));
+    bytes.resize(done);
+    return Status::success();
+}
+
+#else
+
+Status readDesignBytes(const std::filesystem::path& path, std::size_t limit,
+                       std::vector<std::uint8_t>& bytes) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) return Status::failure("Cannot open " + quoted(path) + ": " + reasonOf(errno));
-    std::vector<std::uint8_t> bytes(kLargestDesignFile + 1);
+    bytes.assign(limit, 0);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) return Status::failure("Cannot read " + quoted(path) + ": " + reasonOf(errno));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return Status::success();
+}
+
+#endif
+
+}  // namespace
+
+Status loadDesignFile(const std::filesystem::path& path, Project& project) {
+    std::vector<std::uint8_t> bytes;
+    if (const Status read = readDesignBytes(path, kLargestDesignFile + 1, bytes); !read)
+        return read;
 
     if (looksLikeDesignJson(bytes)) {
         if (bytes.size() > kLargestDesignFile)

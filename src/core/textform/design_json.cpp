@@ -15,6 +15,19 @@
 
 namespace lumadex {
 
+std::string utf8FromLatin1(std::string_view bytes) {
+    std::string out;
+    for (const unsigned char c : bytes) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -37,19 +50,6 @@ std::string quotedValue(const Json& j) {
 }
 
 // ---- names: Latin-1 bytes in the design, UTF-8 in the text ------------------
-
-std::string utf8FromLatin1(std::string_view bytes) {
-    std::string out;
-    for (const unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 std::string latin1FromUtf8(const std::string& text, const std::string& path) {
     std::string out;

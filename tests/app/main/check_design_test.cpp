@@ -93,20 +93,27 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");  // what the selected row shows, where it matters
     using lumadex::DesignPlace;
     QTest::newRow("icon") << 0 << int(DesignPlace::IconTable) << int(TVFDForm::kIconPage)
-                          << "IconListBox" << 2;
+                          << "IconListBox" << 2 << QString();
     QTest::newRow("wheel point") << 1 << int(DesignPlace::WheelTable) << int(TVFDForm::kWheelPage)
-                                 << "WheelListBox" << 4;
+                                 << "WheelListBox" << 4 << QString();
     QTest::newRow("digit") << 2 << int(DesignPlace::DigitTable) << int(TVFDForm::kFontPage)
-                           << "FontListBox" << 1;
+                           << "FontListBox" << 1 << QString();
     QTest::newRow("character") << 3 << int(DesignPlace::Char14Table) << int(TVFDForm::kCharPage)
-                               << "CharListBox" << 2;
+                               << "CharListBox" << 2 << "MODESET";
+    // The Char page shows the 14-segment table until told otherwise; the
+    // finding's record is in the 8-segment one.
+    QTest::newRow("8-segment character")
+        << 6 << int(DesignPlace::Char8Table) << int(TVFDForm::kCharPage) << "CharListBox" << 2
+        << "MODESET";
     QTest::newRow("text") << 4 << int(DesignPlace::TextTable) << int(TVFDForm::kTextPage)
-                          << "TextListBox" << 2;
+                          << "TextListBox" << 2 << QString();
     // A direct-cross entry opens the Text page on its message.
-    QTest::newRow("direct-cross entry") << 5 << int(DesignPlace::CrossDirectTable)
-                                        << int(TVFDForm::kTextPage) << "TextListBox" << 5;
+    QTest::newRow("direct-cross entry")
+        << 5 << int(DesignPlace::CrossDirectTable) << int(TVFDForm::kTextPage) << "TextListBox" << 5
+        << QString();
 }
 
 void CheckDesignTest::doubleClickOpensTheRecordsPage() {
@@ -115,6 +122,7 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
     QFETCH(int, page);
     QFETCH(QString, list);
     QFETCH(int, row);
+    QFETCH(QString, name);
     AppFixture app;
     lumadex::Project& p = app.context.project;
     switch (fault) {
@@ -135,6 +143,10 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
         case 5:
             p.crossDirectTable[0] = {1, 5, 1, {{0x30, 0x01}}};
             break;
+        case 6:
+            p.header.segmentSize = 8;
+            p.char8Table[2].setName("MODESET");
+            break;
     }
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);
@@ -150,6 +162,7 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
     auto* records = panel->findChild<QListWidget*>(list);
     QVERIFY(records);
     QCOMPARE(records->currentRow(), row);
+    if (!name.isEmpty()) QCOMPARE(records->currentItem()->text(), name);
 }
 
 void CheckDesignTest::doubleClickOnAKeyNameOpensTheIrKeyWindow() {

@@ -93,6 +93,9 @@ void MainFormTest::layoutAndCaptions() {
     auto* list = main->findChild<QAbstractItemView*>("ListBox1");
     QVERIFY(list);
     QCOMPARE(list->geometry(), QRect(296, 104, 57, 185));
+    // Each label names the control below it.
+    QCOMPARE(label3->buddy(), portBox);
+    QCOMPARE(label1->buddy(), list);
     QVERIFY(main->findChild<QLabel*>("Image1"));
 }
 

@@ -136,6 +136,8 @@ private:
             "MODE_CHAPTER",
             // Keywords, typedefs and fixed macros.
             "code", "data", "int", "BYTE", "MODESET", "SEG_SIZE", "CONTROL", "VFD_SUPPORT",
+            // The preprocessor's own macros.
+            "__LINE__", "_Pragma",
             // No identifiers.
             "A B", "9LIVES", "a-b", "", "x.y"};
         return pool[below(static_cast<int>(std::size(pool)))];

@@ -138,6 +138,10 @@ TEST(ReservedNames, ClosedListAndIdentifiers) {
                              "WORD", "VFD_SUPPORT", "TEST_VFD", "DIRECT_CROSS_TABLE", "MODESET",
                              "SEG_SIZE", "_pbVfdMode", "_pbIRKeyTbl", "SDCC", "defined"})
         EXPECT_TRUE(isReservedName(name)) << name;
+    // The preprocessor's own macros: redefining them draws a warning.
+    for (const char* name :
+         {"__COUNTER__", "__TIMESTAMP__", "__INCLUDE_LEVEL__", "__BASE_FILE__", "_Pragma"})
+        EXPECT_TRUE(isReservedName(name)) << name;
     for (const char* name : {"SEG_DIGIT_0", "IR_PLAY", "Code", "VFD_MODE_code", "SEG_MSG_STOP"})
         EXPECT_FALSE(isReservedName(name)) << name;
     for (const char* name : {"a", "_", "_9", "SEG_CHAR_z", "IR_NUM0"})
