@@ -1,8 +1,9 @@
 // The receive frame over arbitrary byte streams from the board, with resets
 // from the window side in between. Beside the sanitizers' checks it compares
-// every byte's outcome with a plain model of the protocol that keeps every
-// byte it is given, so that the frame's bounded storage never changes what
-// is recognised.
+// every byte's outcome with a plain model of the protocol: every byte is kept
+// at the position its count gives, however far past the six examined
+// positions that is, so a fault in the frame's own bounded storage (a byte
+// written where it must not be, or not where it must) shows as a difference.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,11 +16,14 @@
 namespace {
 
 struct Model {
+    // Every byte stored since the start, at its count; never cleared, so the
+    // positions a frame has not rewritten yet hold earlier bytes (zero at start).
     std::vector<std::uint8_t> stored = std::vector<std::uint8_t>(6, 0);
-    long long count = 0;
+    std::size_t count = 0;
 
     lumadex::ReceiveEvents receive(std::uint8_t b) {
-        if (count < 6) stored[static_cast<std::size_t>(count)] = b;
+        if (stored.size() <= count) stored.resize(count + 1, 0);
+        stored[count] = b;
         ++count;
         lumadex::ReceiveEvents e;
         const std::uint8_t p0 = stored[0], p1 = stored[1];
@@ -61,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const lumadex::ReceiveEvents got = frame.OnByteReceived(data[i]);
         const lumadex::ReceiveEvents want = model.receive(data[i]);
-        if (!same(got, want) || frame.count() != model.count) std::abort();
+        if (!same(got, want) || static_cast<std::size_t>(frame.count()) != model.count)
+            std::abort();
         if (frame.stuck() != (model.count >= 6)) std::abort();
         for (std::size_t p = 0; p < 6; ++p)
             if (frame.bytes()[p] != model.stored[p]) std::abort();

@@ -56,5 +56,6 @@ Run addMonitor(CLI::App& parent, const Command& self);
 Run addCheck(CLI::App& parent, const Command& self);
 Run addExport(CLI::App& parent, const Command& self);
 Run addImport(CLI::App& parent, const Command& self);
+Run addShow(CLI::App& parent, const Command& self);
 
 }  // namespace lumadex::cli

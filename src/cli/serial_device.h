@@ -1,6 +1,6 @@
-// A serial device opened the way the program's link opens a port: raw bytes at
-// 115200 baud, 8 data bits, no parity, one stop bit, no flow control, then DTR
-// and RTS raised where the device has them (a pseudo-terminal has neither).
+// A serial device opened the way the program's link opens a port: raw bytes
+// with the board's line settings (lumadex::kBoardLine), then DTR and RTS
+// raised where the device has them (a pseudo-terminal has neither).
 #pragma once
 
 #include <string>

@@ -5,9 +5,12 @@
 #include <QTimer>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <thread>
 
+#include "core/board/line_settings.h"
 #include "core/board/link_error.h"
 
 SerialLink::SerialLink(QObject* parent) : QObject(parent) {}
@@ -34,11 +37,13 @@ bool SerialLink::OpenLink(const QString& portName) {
     port->setPortName(portName);
     // Settings given before open() are applied by open() itself, so the line
     // never runs at another speed; a device that refuses them fails the open.
-    port->setBaudRate(QSerialPort::Baud115200);
-    port->setDataBits(QSerialPort::Data8);
-    port->setParity(QSerialPort::NoParity);
-    port->setStopBits(QSerialPort::OneStop);
-    port->setFlowControl(QSerialPort::NoFlowControl);
+    const lumadex::LineSettings& line = lumadex::kBoardLine;
+    port->setBaudRate(line.baudRate);
+    port->setDataBits(QSerialPort::DataBits(line.dataBits));
+    port->setParity(line.parity ? QSerialPort::EvenParity : QSerialPort::NoParity);
+    port->setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    port->setFlowControl(line.flowControl ? QSerialPort::HardwareControl
+                                          : QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
         lastError_ = port->error() == QSerialPort::UnsupportedOperationError
                          ? lumadex::kLinkErrorSettings
@@ -49,8 +54,8 @@ bool SerialLink::OpenLink(const QString& portName) {
     }
     // A pseudo-terminal has no modem lines and refuses both; the link works
     // without them.
-    port->setDataTerminalReady(true);
-    port->setRequestToSend(true);
+    if (line.raiseDtr) port->setDataTerminalReady(true);
+    if (line.raiseRts) port->setRequestToSend(true);
     port->clearError();
 
     connect(port, &QSerialPort::readyRead, this, [this, port] {
@@ -64,7 +69,11 @@ bool SerialLink::OpenLink(const QString& portName) {
 
 void SerialLink::portError(QSerialPort* port, int error) {
     if (port != port_) return;
-    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
+    // A write the port refuses means the same as a read that fails: the
+    // device is gone or broken, and bytes queued behind it would never leave.
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError &&
+        error != QSerialPort::WriteError)
+        return;
     // The port keeps reporting the error for as long as it stays open, many
     // times a second. Stop listening now and close it once control is back in
     // the event loop, outside the port's own notification.
@@ -111,6 +120,27 @@ bool SerialLink::ReopenLink() {
 
 bool SerialLink::isOpen() const {
     return port_ && port_->isOpen();
+}
+
+bool SerialLink::isOpenOn(const QString& portName) const {
+    return isOpen() && deviceOf(portName_) == deviceOf(portName);
+}
+
+QString SerialLink::deviceOf(const QString& portName) {
+    const QString name = portName.trimmed();
+#ifdef Q_OS_WIN
+    // COM3 and \\.\COM3 name the same port; the system ignores case.
+    QString bare = name;
+    if (bare.startsWith(QStringLiteral("\\\\.\\"))) bare = bare.mid(4);
+    return bare.toUpper();
+#else
+    // The serial port class takes a bare name as a device under /dev.
+    const bool path = name.startsWith(u'/') || name.startsWith(QStringLiteral("./")) ||
+                      name.startsWith(QStringLiteral("../"));
+    const QString location = path ? name : QStringLiteral("/dev/") + name;
+    const QString resolved = QFileInfo(location).canonicalFilePath();
+    return resolved.isEmpty() ? QDir::cleanPath(QFileInfo(location).absoluteFilePath()) : resolved;
+#endif
 }
 
 void SerialLink::WriteByte(std::uint8_t b) {

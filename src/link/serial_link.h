@@ -23,8 +23,9 @@ public:
     ~SerialLink() override;
 
     // Opens a port by name (COM3, ttyUSB0) or device path (/dev/ttyUSB0,
-    // /dev/pts/4) at 115200 baud, 8 data bits, no parity, one stop bit, no
-    // flow control, then raises DTR and RTS where the device has them. Closes
+    // /dev/pts/4) with the board's line settings (lumadex::kBoardLine:
+    // 115200 baud, 8N1, no flow control), then raises DTR and RTS where the
+    // device has them. Closes
     // the port that was open first. On failure the link is closed and
     // lastError() holds the code (lumadex::kLinkErrorOpen or kLinkErrorSettings).
     virtual bool OpenLink(const QString& portName);
@@ -35,6 +36,12 @@ public:
     virtual bool ReopenLink();
 
     bool isOpen() const;
+    // True when the open port is the device that `portName` names, however it
+    // is spelt (ttyUSB0 and /dev/ttyUSB0, or a link to the device).
+    bool isOpenOn(const QString& portName) const;
+    // The device a port name stands for: the device path with every link
+    // resolved, or the name as given when no such device exists.
+    static QString deviceOf(const QString& portName);
     // The port last given to OpenLink, open or not.
     QString portName() const { return portName_; }
     int lastError() const { return lastError_; }
@@ -47,8 +54,9 @@ public:
 signals:
     // Bytes as they arrived, oldest first; one signal per chunk the port read.
     void bytesReceived(const QByteArray& bytes);
-    // The open port stopped working (device removed, far end gone) and the
-    // link closed itself. Sent once per loss.
+    // The open port stopped working (device removed, far end gone, a write
+    // refused) and the link closed itself. Sent once per loss; `reason` is the
+    // system's word for it, kept for a closer look.
     void linkLost(const QString& portName, const QString& reason);
 
 private:

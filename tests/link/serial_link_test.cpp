@@ -1,6 +1,8 @@
 #include "link/serial_link.h"
 
+#include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/board/link_error.h"
@@ -32,6 +34,8 @@ private slots:
     void portThatCannotBeOpenedLeavesTheLinkClosed();
     void reopeningInOneStepLeavesOneReader();
     void farEndClosingClosesTheLinkOnce();
+    void refusedWriteClosesTheLinkOnce();
+    void lineSettingsAtOpen();
     void reopenSendsTheResetSequence();
 };
 
@@ -77,8 +81,13 @@ void SerialLinkTest::portThatCannotBeOpenedLeavesTheLinkClosed() {
     }
     QCOMPARE(lost.count(), 0);
 
-    // A device that is no serial line takes no line settings.
-    QVERIFY(!link.OpenLink(QStringLiteral("/dev/null")));
+    // A file that is no serial line takes no line settings. (A file of this
+    // test's own: the port's lock is named after it, and another test holding
+    // the same name at the same time would make the open fail differently.)
+    QTemporaryDir dir;
+    const QString notALine = dir.filePath("not-a-line");
+    QFile(notALine).open(QIODevice::WriteOnly);
+    QVERIFY(!link.OpenLink(notALine));
     QCOMPARE(link.lastError(), lumadex::kLinkErrorSettings);
     QVERIFY(!link.isOpen());
 
@@ -139,6 +148,61 @@ void SerialLinkTest::farEndClosingClosesTheLinkOnce() {
     QVERIFY(link.OpenLink(board->path()));
     link.WriteByte(0x26);
     QCOMPARE(board->takeUntilMarker(link), QByteArray("\x26", 1));
+}
+
+void SerialLinkTest::refusedWriteClosesTheLinkOnce() {
+    PtyBoard board;
+    SerialLink link;
+    QSignalSpy lost(&link, &SerialLink::linkLost);
+    QVERIFY(link.OpenLink(board.path()));
+    // The driver refuses a write, as a broken adapter's does.
+    auto* port = link.findChild<QSerialPort*>();
+    QVERIFY(port);
+    emit port->errorOccurred(QSerialPort::WriteError);
+    emit port->errorOccurred(QSerialPort::WriteError);
+    QVERIFY(lost.wait(10000));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(lost.first().at(0).toString(), board.path());
+    QVERIFY(!lost.wait(300));
+    QCOMPARE(lost.count(), 1);
+    // Later bytes queue nowhere; the board sees nothing of them.
+    link.WriteByte(0x50);
+    QVERIFY(!link.CloseLink());
+    QVERIFY(link.OpenLink(board.path()));
+    QCOMPARE(board.takeUntilMarker(link), QByteArray());
+}
+
+void SerialLinkTest::lineSettingsAtOpen() {
+    PtyBoard board;
+    // The line starts out as a terminal's: cooked, slow, with parity, two
+    // stop bits, seven data bits and both kinds of flow control.
+    termios cooked = board.lineSettings();
+    cooked.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+    cooked.c_iflag |= ICRNL | IXON | IXOFF | INPCK | ISTRIP;
+    cooked.c_oflag |= OPOST | ONLCR;
+    cooked.c_cflag = (cooked.c_cflag & ~CSIZE) | CS7 | PARENB | CSTOPB | CRTSCTS;
+    cfsetispeed(&cooked, B9600);
+    cfsetospeed(&cooked, B9600);
+    board.setLineSettings(cooked);
+    QCOMPARE(cfgetospeed(&cooked), speed_t(B9600));
+
+    SerialLink link;
+    QVERIFY(link.OpenLink(board.path()));
+    const termios tio = board.lineSettings();
+    QCOMPARE(cfgetispeed(&tio), speed_t(B115200));
+    QCOMPARE(cfgetospeed(&tio), speed_t(B115200));
+    QCOMPARE(tio.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS), tcflag_t(CS8));
+    QCOMPARE(tio.c_iflag & (IXON | IXOFF | IXANY | INPCK | ISTRIP | ICRNL | INLCR | IGNCR),
+             tcflag_t(0));
+    QCOMPARE(tio.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
+    QCOMPARE(tio.c_oflag & OPOST, tcflag_t(0));
+    // Bytes that would be special to a terminal pass unchanged both ways.
+    const QByteArray special("\x03\x0D\x0A\x11\x13\x7F\xFF", 7);
+    for (const char c : special) link.WriteByte(std::uint8_t(c));
+    QCOMPARE(board.takeUntilMarker(link), special);
+    Collected in(link);
+    board.send(special);
+    QTRY_COMPARE_WITH_TIMEOUT(in.bytes, special, 10000);
 }
 
 void SerialLinkTest::reopenSendsTheResetSequence() {

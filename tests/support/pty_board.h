@@ -39,6 +39,15 @@ public:
 
     QString path() const { return path_; }
 
+    // The line settings of the program's side, as the terminal driver holds
+    // them: what a program that opened the path has applied.
+    termios lineSettings() const {
+        termios tio{};
+        ::tcgetattr(slave_, &tio);
+        return tio;
+    }
+    void setLineSettings(const termios& tio) { ::tcsetattr(slave_, TCSANOW, &tio); }
+
     // Every byte the program has sent so far, in order.
     QByteArray received;
 

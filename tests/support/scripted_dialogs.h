@@ -10,7 +10,8 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind;  // "message", "question", "questionWithCancel", "error", "open", "save"
+        QString kind;  // "message", "question", "questionWithCancel", "error",
+                       // "unexpectedError", "open", "save"
         QString text;  // the box's text, or the dialog's filter
     };
 
@@ -24,6 +25,9 @@ public:
         return take(yesNoCancel, Answer::Cancel);
     }
     void error(const QString& text) override { shown.push_back({"error", text}); }
+    void unexpectedError(const QString& text) override {
+        shown.push_back({"unexpectedError", text});
+    }
     QString openFileName(const QString& filter) override {
         shown.push_back({"open", filter});
         return take(fileNames, QString());

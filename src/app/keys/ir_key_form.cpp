@@ -9,6 +9,7 @@
 #include "app/keys/key_lists.h"
 #include "app/main/app_context.h"
 #include "app/main/dialogs.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/outcome_view.h"
@@ -76,28 +77,18 @@ void TIRKeyForm::buildControls() {
     keyList_ = makeCheckList(this, "IRKeyList");
     keyList_->setGeometry(376, 64, 160, 334);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        void (TIRKeyForm::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"IRAssignBtn", "Assign Key", &TIRKeyForm::IRAssignBtnClick},
-        {"IRClrBtn", "Clear Key", &TIRKeyForm::IRClrBtnClick},
-        {"IRAddBtn", "Add New Key", &TIRKeyForm::IRAddBtnClick},
-        {"IRChangeName", "Change Name", &TIRKeyForm::IRChangeNameClick},
-        {"IRMakeFileBtn", "Make IR File", &TIRKeyForm::IRMakeFileBtnClick},
-        {"Button1", "Connect Key", &TIRKeyForm::Button1Click},
-        {"BitBtn4", "Close", &TIRKeyForm::BitBtn4Click},
-    };
-    int buttonTop = 64;
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(548, buttonTop, 100, 28);
-        connect(button, &QPushButton::clicked, this, b.handler);
-        buttonTop += 40;
-    }
+    // One column of buttons, 40 pixels apart.
+    buildButtons<TIRKeyForm>(
+        this, this,
+        {
+            {"IRAssignBtn", "Assign Key", {548, 64, 100, 28}, &TIRKeyForm::IRAssignBtnClick},
+            {"IRClrBtn", "Clear Key", {548, 104, 100, 28}, &TIRKeyForm::IRClrBtnClick},
+            {"IRAddBtn", "Add New Key", {548, 144, 100, 28}, &TIRKeyForm::IRAddBtnClick},
+            {"IRChangeName", "Change Name", {548, 184, 100, 28}, &TIRKeyForm::IRChangeNameClick},
+            {"IRMakeFileBtn", "Make IR File", {548, 224, 100, 28}, &TIRKeyForm::IRMakeFileBtnClick},
+            {"Button1", "Connect Key", {548, 264, 100, 28}, &TIRKeyForm::Button1Click},
+            {"BitBtn4", "Close", {548, 304, 100, 28}, &TIRKeyForm::BitBtn4Click},
+        });
 }
 
 void TIRKeyForm::fillNames() {

@@ -11,6 +11,7 @@
 #include "app/keys/key_lists.h"
 #include "app/main/app_context.h"
 #include "app/main/dialogs.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/outcome_view.h"
@@ -88,28 +89,18 @@ void TVFDKeyForm::buildControls() {
     keyList_ = makeCheckList(this, "VFDKeyList");
     keyList_->setGeometry(376, 64, 160, 334);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        void (TVFDKeyForm::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"VKeyAssBtn", "Assign Key", &TVFDKeyForm::VKeyAssBtnClick},
-        {"VKeyClrtBtn", "Clear Key", &TVFDKeyForm::VKeyClrtBtnClick},
-        {"VKAddBtn", "Add New Key", &TVFDKeyForm::VKAddBtnClick},
-        {"VFDChange", "Change Name", &TVFDKeyForm::VFDChangeClick},
-        {"VMakeBtn", "Make Key File", &TVFDKeyForm::VMakeBtnClick},
-        {"Button1", "Connect Key", &TVFDKeyForm::Button1Click},
-        {"VKeyClsBtn", "Close", &TVFDKeyForm::VKeyClsBtnClick},
-    };
-    int top = 64;
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(548, top, 100, 28);
-        connect(button, &QPushButton::clicked, this, b.handler);
-        top += 40;
-    }
+    // One column of buttons, 40 pixels apart.
+    buildButtons<TVFDKeyForm>(
+        this, this,
+        {
+            {"VKeyAssBtn", "Assign Key", {548, 64, 100, 28}, &TVFDKeyForm::VKeyAssBtnClick},
+            {"VKeyClrtBtn", "Clear Key", {548, 104, 100, 28}, &TVFDKeyForm::VKeyClrtBtnClick},
+            {"VKAddBtn", "Add New Key", {548, 144, 100, 28}, &TVFDKeyForm::VKAddBtnClick},
+            {"VFDChange", "Change Name", {548, 184, 100, 28}, &TVFDKeyForm::VFDChangeClick},
+            {"VMakeBtn", "Make Key File", {548, 224, 100, 28}, &TVFDKeyForm::VMakeBtnClick},
+            {"Button1", "Connect Key", {548, 264, 100, 28}, &TVFDKeyForm::Button1Click},
+            {"VKeyClsBtn", "Close", {548, 304, 100, 28}, &TVFDKeyForm::VKeyClsBtnClick},
+        });
 }
 
 void TVFDKeyForm::fillNames() {

@@ -4,6 +4,7 @@
 
 #include "core/board/board.h"
 #include "core/model/project.h"
+#include "core/model/project_document.h"
 #include "core/board/receive_frame.h"
 
 class Dialogs;
@@ -11,6 +12,8 @@ class SerialLink;
 
 struct AppContext {
     lumadex::Project project;
+    // The design as a document: unsaved changes and the folder of its file.
+    lumadex::ProjectDocument document{project};
     Dialogs* dialogs = nullptr;
     // Where board commands go: the serial link, or a recorder in tests.
     lumadex::Board* board = nullptr;

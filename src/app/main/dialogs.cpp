@@ -25,6 +25,11 @@ void QtDialogs::error(const QString& text) {
     QMessageBox::critical(nullptr, QStringLiteral("Error"), text, QMessageBox::Ok);
 }
 
+void QtDialogs::unexpectedError(const QString& text) {
+    QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : parent_;
+    QMessageBox::critical(owner, QStringLiteral("Lumadex"), text, QMessageBox::Ok);
+}
+
 QString QtDialogs::openFileName(const QString& filter) {
     return QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
 }

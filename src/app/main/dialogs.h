@@ -19,6 +19,8 @@ public:
     virtual Answer questionWithCancel(const QString& text) = 0;
     // The serial link's box titled "Error".
     virtual void error(const QString& text) = 0;
+    // The application's own error box, for a failure that escaped a handler.
+    virtual void unexpectedError(const QString& text) = 0;
     // File dialogs; an empty result means the user cancelled.
     virtual QString openFileName(const QString& filter) = 0;
     virtual QString saveFileName(const QString& filter) = 0;
@@ -34,6 +36,7 @@ public:
     bool question(const QString& text) override;
     Answer questionWithCancel(const QString& text) override;
     void error(const QString& text) override;
+    void unexpectedError(const QString& text) override;
     QString openFileName(const QString& filter) override;
     QString saveFileName(const QString& filter) override;
 

@@ -1,20 +1,31 @@
 #include "app/main/lumadex_application.h"
 
-#include <QMessageBox>
 #include <exception>
+
+#include "app/main/dialogs.h"
 
 LumadexApplication::LumadexApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Lumadex"));
 }
 
+LumadexApplication::~LumadexApplication() = default;
+
 bool LumadexApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Lumadex"), QString::fromLocal8Bit(e.what()));
+        showEscaped(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), QStringLiteral("Lumadex"),
-                              QStringLiteral("An unexpected error stopped this operation."));
+        showEscaped(QStringLiteral("An unexpected error stopped this operation."));
     }
     return false;
+}
+
+void LumadexApplication::showEscaped(const QString& text) {
+    if (dialogs_) {
+        dialogs_->unexpectedError(text);
+        return;
+    }
+    QtDialogs fallback;
+    fallback.unexpectedError(text);
 }

@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     auto* program = new Program;
     AppContext& context = program->context;
     context.dialogs = &program->dialogs;
+    // Errors that escape a handler are shown through the same dialogs; they
+    // stay for the whole run, past the application object.
+    app.setDialogs(&program->dialogs);
     context.board = &program->link;
     context.link = &program->link;
     context.ntPlatform = lumadex::queryNtPlatform();

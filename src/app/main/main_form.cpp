@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,9 +21,8 @@
 #include "app/main/dialogs.h"
 #include "core/firmware/header_files.h"
 #include "app/keys/ir_key_form.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/port_combo_box.h"
-#include "core/model/project_file.h"
-#include "core/textform/design_file.h"
 #include "app/main/receive_data_model.h"
 #include "app/widgets/receive_list_view.h"
 #include "link/serial_link.h"
@@ -41,6 +38,8 @@ const QString kProjectFilter = QStringLiteral("VFD file (*.vfd);;Lumadex design 
 
 void showTool(QWidget* w) {
     if (!w) return;
+    // A minimised window comes back as it was before, maximised or not.
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();
@@ -76,8 +75,8 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     setWindowTitle(QStringLiteral("Lumadex    VERSON: 24"));
     if (context_.link) connect(context_.link, &SerialLink::linkLost, this, &TMainForm::linkLost);
     // The header start values (keyScanSize 24, modeSet 3, driverIc 1) come
-    // with the project's start-up contents.
-    savedImage_ = lumadex::projectFileImage(context_.project);
+    // with the project's start-up contents; the document counts them as
+    // unchanged.
 }
 
 TMainForm::~TMainForm() = default;
@@ -101,40 +100,30 @@ void TMainForm::buildControls() {
     portBox_ = new PortComboBox(this);
     portBox_->setObjectName(QStringLiteral("PortBox"));
     portBox_->setEditable(true);
-    // The user may type a device path and confirm it with Enter. The combo
-    // box would report one Enter as two activations, so the window takes the
-    // key itself; picking an entry from the list arrives as one activation.
-    portBox_->setInsertPolicy(QComboBox::NoInsert);
+    // The user may also type a device path and confirm it with Enter. The box
+    // then adds the path as an entry and reports one activation, the same
+    // signal a pick from the list gives; a path that does not open is taken
+    // off the list again.
+    portBox_->setInsertPolicy(QComboBox::InsertAtBottom);
     portBox_->setCompleter(nullptr);
-    portBox_->lineEdit()->installEventFilter(this);
     portBox_->setGeometry(112, 24, 145, 21);
     portBox_->setEditText(QStringLiteral("Not Connect "));
     connect(portBox_, &PortComboBox::popupAboutToShow, this, &TMainForm::fillPortBox);
     connect(portBox_, &QComboBox::activated, this, &TMainForm::PortBoxChange);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        int top;
-        void (TMainForm::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"VFDBtn", "Test  VFD", 56, &TMainForm::VFDBtnClick},
-        {"Button1", "Test VFD Key", 95, &TMainForm::Button1Click},
-        {"Button4", "Test IR Key", 134, &TMainForm::Button4Click},
-        {"MainSaveBtn", "Save to File", 173, &TMainForm::MainSaveBtnClick},
-        {"MainLoadBtn", "Load from File", 211, &TMainForm::MainLoadBtnClick},
-        {"MainMakeBtn", "Make Data File ", 250, &TMainForm::MainMakeBtnClick},
-        {"Button2", "Reset RS232", 289, &TMainForm::Button2Click},
-        {"Button3", "Close Tool", 328, &TMainForm::Button3Click},
-        {"MainCheckBtn", "Check Design", 367, &TMainForm::MainCheckBtnClick},
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(112, b.top, 145, 25);
-        connect(button, &QPushButton::clicked, this, b.handler);
-    }
+    buildButtons<TMainForm>(
+        this, this,
+        {
+            {"VFDBtn", "Test  VFD", {112, 56, 145, 25}, &TMainForm::VFDBtnClick},
+            {"Button1", "Test VFD Key", {112, 95, 145, 25}, &TMainForm::Button1Click},
+            {"Button4", "Test IR Key", {112, 134, 145, 25}, &TMainForm::Button4Click},
+            {"MainSaveBtn", "Save to File", {112, 173, 145, 25}, &TMainForm::MainSaveBtnClick},
+            {"MainLoadBtn", "Load from File", {112, 211, 145, 25}, &TMainForm::MainLoadBtnClick},
+            {"MainMakeBtn", "Make Data File ", {112, 250, 145, 25}, &TMainForm::MainMakeBtnClick},
+            {"Button2", "Reset RS232", {112, 289, 145, 25}, &TMainForm::Button2Click},
+            {"Button3", "Close Tool", {112, 328, 145, 25}, &TMainForm::Button3Click},
+            {"MainCheckBtn", "Check Design", {112, 367, 145, 25}, &TMainForm::MainCheckBtnClick},
+        });
 
     auto* label1 = new QLabel(QStringLiteral("Receive Data"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -158,34 +147,27 @@ void TMainForm::buildControls() {
 }
 
 void TMainForm::fillPortBox() {
-    QStringList ports;
+    machinePorts_.clear();
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
 #ifdef Q_OS_WIN
-        ports << info.portName();  // COM1; the system location is \\.\COM1
+        machinePorts_ << info.portName();  // COM1; the system location is \\.\COM1
 #else
-        ports << info.systemLocation();  // /dev/ttyUSB0
+        machinePorts_ << info.systemLocation();  // /dev/ttyUSB0
 #endif
     }
-    // A typed path that is open stays on offer.
-    if (context_.link && context_.link->isOpen() && !ports.contains(context_.link->portName()))
-        ports << context_.link->portName();
-    const QString shown = portBox_->currentText();
+    listPorts(portBox_->currentText());
+}
+
+void TMainForm::listPorts(const QString& shown) {
+    QStringList ports = machinePorts_;
+    // The last port that was open stays on offer, also after it was lost, so
+    // that it can be picked again once the device is back.
+    if (!lastOpenPort_.isEmpty() && !ports.contains(lastOpenPort_)) ports << lastOpenPort_;
     const QSignalBlocker quiet(portBox_);
     portBox_->clear();
     portBox_->addItems(ports);
     portBox_->setCurrentIndex(portBox_->findText(shown));
     if (portBox_->currentIndex() < 0) portBox_->setEditText(shown);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == portBox_->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PortBoxChange();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* irKey) {
@@ -195,12 +177,11 @@ void TMainForm::setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* i
 }
 
 bool TMainForm::designChanged() const {
-    return lumadex::projectFileImage(context_.project) != savedImage_;
+    return context_.document.changed();
 }
 
-void TMainForm::rememberSaved(const QString& path) {
-    savedImage_ = lumadex::projectFileImage(context_.project);
-    projectFolder_ = QFileInfo(path).absolutePath();
+QString TMainForm::projectFolder() const {
+    return QString::fromStdString(context_.document.projectFolder().string());
 }
 
 void TMainForm::VFDBtnClick() { showTool(vfdForm_); }
@@ -210,12 +191,11 @@ void TMainForm::Button4Click() { showTool(irKeyForm_); }
 TMainForm::SaveOutcome TMainForm::saveProject() {
     const QString path = context_.dialogs->saveFileName(kProjectFilter);
     if (path.isEmpty()) return SaveOutcome::Cancelled;
-    const lumadex::Status s = lumadex::saveDesignFile(path.toStdString(), context_.project);
+    const lumadex::Status s = context_.document.save(path.toStdString());
     if (!s) {
         context_.dialogs->message(QString::fromStdString(s.message()));
         return SaveOutcome::Failed;
     }
-    rememberSaved(path);
     return SaveOutcome::Saved;
 }
 
@@ -232,14 +212,13 @@ void TMainForm::MainLoadBtnClick() {
     if (nt && context_.link) context_.link->CloseLink();
     const QString path = context_.dialogs->openFileName(kProjectFilter);
     if (path.isEmpty()) return;
-    const lumadex::Status s = lumadex::loadDesignFile(path.toStdString(), context_.project);
+    const lumadex::Status s = context_.document.load(path.toStdString());
     if (!s) {
         // The design in memory is untouched; the user may pick another file.
         context_.dialogs->message(QString::fromStdString(s.message()));
         if (nt) reopenLink();
         return;
     }
-    rememberSaved(path);
     if (vfdForm_) vfdForm_->projectLoaded(nt);
     if (vfdKeyForm_) vfdKeyForm_->projectLoaded();
     if (irKeyForm_) irKeyForm_->projectLoaded();
@@ -255,7 +234,8 @@ void TMainForm::MainMakeBtnClick() {
         return;
     // The headers go beside the project file; before any save or load, into
     // the current folder of the process.
-    const QString folder = projectFolder_.isEmpty() ? QDir::currentPath() : projectFolder_;
+    const std::filesystem::path folder =
+        context_.document.headerFolder(QDir::currentPath().toStdString());
     // What would stop the firmware build is listed before anything is written.
     std::vector<lumadex::Finding> errors;
     for (lumadex::Finding& f : lumadex::checkDesign(context_.project))
@@ -268,15 +248,14 @@ void TMainForm::MainMakeBtnClick() {
                 "The design has errors that will stop the firmware build. Make the files anyway?")))
             return;
     }
-    const lumadex::Status s =
-        lumadex::writeHeaderFiles(context_.project, std::filesystem::path(folder.toStdString()));
+    const lumadex::Status s = lumadex::writeHeaderFiles(context_.project, folder);
     if (!s) {
         context_.dialogs->message(QStringLiteral("make file error!"));
         return;
     }
     context_.dialogs->message(
         QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ") +
-        QDir::toNativeSeparators(folder));
+        QDir::toNativeSeparators(QString::fromStdString(folder.string())));
 }
 
 void TMainForm::MainCheckBtnClick() {
@@ -379,13 +358,18 @@ void TMainForm::PortBoxChange() {
     if (!context_.link) return;
     SerialLink& link = *context_.link;
     const QString port = portBox_->currentText().trimmed();
-    if (link.isOpen() && link.portName() == port) return;
+    // The open device, however it was spelt: nothing is closed or sent.
+    if (link.isOpenOn(port)) {
+        listPorts(link.portName());
+        return;
+    }
     link.CloseLink();
     if (link.OpenLink(port)) {
-        // A typed path that opened joins the list, to be picked again later.
-        if (portBox_->findText(port) < 0) portBox_->addItem(port);
-        portBox_->setCurrentIndex(portBox_->findText(port));
+        lastOpenPort_ = port;
+        listPorts(port);
     } else {
+        // A typed path that failed leaves the list; the text stays to be mended.
+        listPorts(port);
         ShowLinkError(*context_.dialogs, link.lastError());
         // The program goes on with the link closed: ending it here would throw
         // away the unsaved design. Another port can be picked at once.
@@ -400,11 +384,13 @@ void TMainForm::ListBox1DblClick() {
     receiveData_->clear();
 }
 
-void TMainForm::linkLost(const QString& portName, const QString& reason) {
+void TMainForm::linkLost(const QString& portName) {
+    // The system's last error ("Resource temporarily unavailable") says
+    // nothing useful about a pulled cable; plain words do.
     context_.dialogs->error(
-        QStringLiteral("The serial port %1 stopped working (%2) and has been closed. Pick a port "
-                       "in the port list to connect again.")
-            .arg(portName, reason));
+        QStringLiteral("The serial port %1 was disconnected or stopped answering, and the link "
+                       "has been closed. Pick a port in the port list to connect again.")
+            .arg(portName));
 }
 
 void TMainForm::Button3Click() {

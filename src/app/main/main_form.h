@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
-#include <cstdint>
-#include <vector>
 
 struct AppContext;
 class PortComboBox;
@@ -32,7 +31,7 @@ public:
     void setToolWindows(TVFDForm* vfd, TVFDKeyForm* vfdKey, TIRKeyForm* irKey);
 
     // The folder of the project file last saved or loaded; empty before that.
-    QString projectFolder() const { return projectFolder_; }
+    QString projectFolder() const;
     // True when the design differs from what was last saved or loaded.
     bool designChanged() const;
 
@@ -51,7 +50,7 @@ public:
     // The lines of "Receive Data"; the receive path appends to it.
     ReceiveDataModel& receiveData() { return *receiveData_; }
     // The open port stopped working and the link closed itself.
-    void linkLost(const QString& portName, const QString& reason);
+    void linkLost(const QString& portName);
 
     // The window of the design check's findings; made on first use.
     TCheckForm* checkForm();
@@ -61,16 +60,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     enum class SaveOutcome { Saved, Failed, Cancelled };
     // Runs the save dialog and writes the file; a failure has been reported.
     SaveOutcome saveProject();
-    void rememberSaved(const QString& path);
-    // Lists the machine's serial ports; runs each time the port list opens.
+    // Asks the machine for its serial ports; runs each time the port list opens.
     void fillPortBox();
+    // Fills the list with the machine's ports and the last port that was
+    // open, and shows `shown` (an entry, or typed text).
+    void listPorts(const QString& shown);
     // Reopens the link after the project file dialogs; failures are shown.
     void reopenLink();
 
@@ -83,8 +83,8 @@ private:
     PortComboBox* portBox_ = nullptr;
     ReceiveListView* receiveList_ = nullptr;
     ReceiveDataModel* receiveData_ = nullptr;
+    QStringList machinePorts_;
+    QString lastOpenPort_;
 
-    QString projectFolder_;
-    std::vector<std::uint8_t> savedImage_;
     bool closingByTool_ = false;
 };

@@ -15,6 +15,7 @@
 #include "app/panel/pages/panel_page.h"
 #include "app/panel/pages/text_page.h"
 #include "app/panel/pages/wheel_page.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "core/panel/grid_cell.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+// The room the layout gives the mode list; it takes the whole rows of it.
+constexpr int kModeListHeight = 92;
 
 }  // namespace
 
@@ -42,6 +45,7 @@ TVFDForm::TVFDForm(AppContext& context, QWidget* parent)
     // first selections join here with those pages.
     showPage(kFontPage);
     setup_.suppressed([this] { refreshPages(); });
+    modeListBox_->fitWholeRows(kModeListHeight);
     for (PanelPage* page : pageList_) page->created();
     // The start mode (3) is only marked: nothing is sent and every cell stays
     // enabled until a driver or mode is chosen or a project is loaded.
@@ -60,7 +64,7 @@ void TVFDForm::buildControls() {
 
     modeListBox_ = new ClickListBox(this);
     modeListBox_->setObjectName(QStringLiteral("ModeListBox"));
-    modeListBox_->setGeometry(78, 8, 232, 92);
+    modeListBox_->setGeometry(78, 8, 232, kModeListHeight);
     connect(modeListBox_, &ClickListBox::clicked, this, &TVFDForm::ModeListBoxClick);
 
     modeEdit_ = new QLineEdit(this);
@@ -68,23 +72,13 @@ void TVFDForm::buildControls() {
     modeEdit_->setReadOnly(true);
     modeEdit_->setGeometry(316, 8, 40, 21);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        int top;
-        void (TVFDForm::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"Button4", "Turn All On", 8, &TVFDForm::TurnAllOnBtnClick},
-        {"Button9", "Turn All Off", 40, &TVFDForm::TurnAllOffBtnClick},
-        {"Button10", "Close Form", 72, &TVFDForm::Button2Click},
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(362, b.top, 76, 25);
-        connect(button, &QPushButton::clicked, this, b.handler);
-    }
+    buildButtons<TVFDForm>(
+        this, this,
+        {
+            {"Button4", "Turn All On", {362, 8, 76, 25}, &TVFDForm::TurnAllOnBtnClick},
+            {"Button9", "Turn All Off", {362, 40, 76, 25}, &TVFDForm::TurnAllOffBtnClick},
+            {"Button10", "Close Form", {362, 72, 76, 25}, &TVFDForm::Button2Click},
+        });
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("VFDConPage"));

@@ -23,6 +23,11 @@ public:
     // leaves nothing selected.
     void selectRow(int row);
 
+    // Makes the list as tall as the whole rows that fit in `maxHeight`, so no
+    // row is shown cut in half. Needs an item to measure; without one the
+    // type's line height stands in.
+    void fitWholeRows(int maxHeight);
+
 signals:
     void clicked();
 

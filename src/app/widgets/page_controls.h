@@ -1,9 +1,9 @@
 // Small builders for the fixed layouts of the panel editor's pages: a label
-// that names a control (and is its buddy), and a named push button.
+// that names a control (and is its buddy). Buttons come from tables through
+// buildButtons (button_list.h).
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 #include <QRect>
 #include <QString>
 
@@ -13,12 +13,4 @@ inline QLabel* addBuddyLabel(QWidget* parent, const QString& caption, QWidget* b
     label->setGeometry(geometry);
     label->setBuddy(buddy);
     return label;
-}
-
-inline QPushButton* addButton(QWidget* parent, const char* name, const char* caption,
-                              const QRect& geometry) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
 }

@@ -45,6 +45,7 @@ class MainFormTest : public QObject {
 private slots:
     void layoutAndCaptions();
     void fourWindowsOnceEachAndKeptBetweenShowings();
+    void minimisedToolWindowComesBack();
     void saveAndLoadRoundTrip();
     void saveAndLoadTheTextForm();
     void loadRefusesADamagedFileAndKeepsTheDesign();
@@ -128,6 +129,34 @@ void MainFormTest::fourWindowsOnceEachAndKeptBetweenShowings() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<TVFDForm*>(w)) ++vfdForms;
     QCOMPARE(vfdForms, 1);
+}
+
+void MainFormTest::minimisedToolWindowComesBack() {
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    struct Case {
+        const char* opener;
+        QWidget* tool;
+        Qt::WindowStates before;  // what the window was before it was minimised
+    };
+    const Case cases[] = {
+        {"VFDBtn", app.windows->vfdForm.get(), Qt::WindowNoState},
+        {"Button1", app.windows->vfdKeyForm.get(), Qt::WindowNoState},
+        {"Button4", app.windows->irKeyForm.get(), Qt::WindowNoState},
+        {"Button4", app.windows->irKeyForm.get(), Qt::WindowMaximized},
+    };
+    for (const Case& c : cases) {
+        c.tool->setWindowState(c.before);
+        c.tool->show();
+        c.tool->setWindowState(c.tool->windowState() | Qt::WindowMinimized);
+        QVERIFY(c.tool->isMinimized());
+        QTest::mouseClick(button(main, c.opener), Qt::LeftButton);
+        QVERIFY2(!c.tool->isMinimized(), c.opener);
+        QVERIFY(c.tool->isVisible());
+        QCOMPARE(c.tool->windowState() & Qt::WindowMaximized, c.before & Qt::WindowMaximized);
+        c.tool->hide();
+    }
 }
 
 void MainFormTest::saveAndLoadRoundTrip() {

@@ -1,7 +1,9 @@
 // The main window's port list and the receive path, end to end: the program's
 // real serial link opens the slave side of a pseudo-terminal while a board
 // stand-in on the master side checks every byte and answers with reports.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
@@ -23,12 +25,51 @@ QComboBox* portBox(AppFixture& app) {
     return app.windows->mainForm->findChild<QComboBox*>("PortBox");
 }
 
-// The user types a device path into the port list and confirms it with Enter.
+// The user clicks into the port list; keys then go to the widget that has the
+// focus, as a keyboard's do: the port box itself, which hands them on to its
+// line edit.
+QWidget* clickIntoPortBox(AppFixture& app) {
+    TMainForm* form = app.windows->mainForm.get();
+    form->show();
+    // The offscreen platform does not hand the activation back after the
+    // port list's popup closed; a desktop does.
+    QApplication::setActiveWindow(form);
+    if (!QTest::qWaitForWindowActive(form)) qFatal("main window not active");
+    QTest::mouseClick(portBox(app)->lineEdit(), Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) qFatal("nothing has the focus");
+    return focused;
+}
+
+// The user types a device path over the port list's text and presses Enter.
 void typePort(AppFixture& app, const QString& text) {
-    QLineEdit* edit = portBox(app)->lineEdit();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    QWidget* focused = clickIntoPortBox(app);
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused, text);
+    QTest::keyClick(focused, Qt::Key_Return);
+}
+
+// The user opens the port list and chooses an entry with the keyboard.
+void pickPort(AppFixture& app, const QString& text) {
+    QComboBox* box = portBox(app);
+    box->showPopup();  // the machine's ports are asked for now
+    const int row = box->findText(text);
+    if (row < 0) qFatal("%s is not on the list", qPrintable(text));
+    QAbstractItemView* list = box->view();
+    list->setCurrentIndex(box->model()->index(row, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+QStringList entries(QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+QString lostText(const QString& port) {
+    return QStringLiteral("The serial port %1 was disconnected or stopped answering, and the "
+                          "link has been closed. Pick a port in the port list to connect again.")
+        .arg(port);
 }
 
 void click(AppFixture& app, const char* name) {
@@ -53,8 +94,10 @@ private slots:
     void listsTheMachinesPortsAndStartsNotConnected();
     void boardSessionOverAPseudoTerminal();
     void pickingTheOpenPortAgainSendsNothing();
+    void theOpenDeviceUnderAnotherSpellingIsLeftAlone();
     void failedOpenIsReportedAndTheProgramGoesOn();
     void farEndClosingMidSession();
+    void lostPortStaysOnTheListToBePickedAgain();
     void failedReopenAfterTheFileDialogs();
 };
 
@@ -137,15 +180,35 @@ void PortBoxTest::pickingTheOpenPortAgainSendsNothing() {
     QVERIFY(link.isOpen());
     // Again by typing, and again by picking the entry the path became.
     typePort(app, board.path());
-    portBox(app)->showPopup();  // the list is asked for again; the open path stays on it
-    portBox(app)->hidePopup();
-    const int entry = portBox(app)->findText(board.path());
-    QVERIFY(entry >= 0);
+    pickPort(app, board.path());  // the list is asked for again; the open path stays on it
     QCOMPARE(portBox(app)->count(), QSerialPortInfo::availablePorts().size() + 1);
     QCOMPARE(portBox(app)->currentText(), board.path());
-    emit portBox(app)->activated(entry);
     QVERIFY(link.isOpen());
     QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+    QCOMPARE(app.dialogs.shown.size(), size_t(0));
+}
+
+void PortBoxTest::theOpenDeviceUnderAnotherSpellingIsLeftAlone() {
+    PtyBoard board;
+    SerialLink link;
+    AppFixture app(false, &link, &link);
+    QTemporaryDir dir;
+    const QString alias = dir.filePath("board");
+    QVERIFY(QFile::link(board.path(), alias));
+    typePort(app, board.path());
+    QVERIFY(link.isOpen());
+    QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+
+    const QString bare = board.path().mid(QStringLiteral("/dev/").size());  // pts/N
+    const QString roundabout = QStringLiteral("/dev/./") + bare;
+    for (const QString& spelling : {alias, bare, roundabout, board.path() + QStringLiteral(" ")}) {
+        typePort(app, spelling);
+        QVERIFY2(link.isOpen(), qPrintable(spelling));
+        // No close, no reopen, no reset sequence; the list shows the open port.
+        QCOMPARE(board.takeUntilMarker(link), QByteArray());
+        QCOMPARE(portBox(app)->currentText(), board.path());
+        QCOMPARE(entries(portBox(app)), QStringList{board.path()});
+    }
     QCOMPARE(app.dialogs.shown.size(), size_t(0));
 }
 
@@ -164,6 +227,9 @@ void PortBoxTest::failedOpenIsReportedAndTheProgramGoesOn() {
         QCOMPARE(app.dialogs.texts("message"), QStringList{kRestart});
         QCOMPARE(app.dialogs.shown[0].kind, QStringLiteral("error"));
         QVERIFY(!link.isOpen());
+        // The text stays to be mended, but is no entry of the list.
+        QCOMPARE(portBox(app)->currentText(), typed.trimmed());
+        QVERIFY(!entries(portBox(app)).contains(typed));
         // The reset sequence is sent all the same; with no port it goes nowhere.
         QCOMPARE(app.board.bytes, (std::vector<std::uint8_t>{0x02, 0x00, 0x00, 0x13, 0x01, 0x00}));
     }
@@ -176,8 +242,12 @@ void PortBoxTest::failedOpenIsReportedAndTheProgramGoesOn() {
     QVERIFY(link.isOpen());
     QCOMPARE(app.dialogs.shown.size(), size_t(0));
 
-    // Picking the port that failed again tries it again.
-    typePort(app, QStringLiteral("/dev/null"));
+    // A file that is no serial line takes no settings (a file of this test's
+    // own: the port's lock is named after it); then the board opens again.
+    QTemporaryDir dir;
+    const QString notALine = dir.filePath("not-a-line");
+    QFile(notALine).open(QIODevice::WriteOnly);
+    typePort(app, notALine);
     QCOMPARE(
         app.dialogs.texts("error"),
         QStringList{QString::fromStdString(lumadex::linkErrorText(lumadex::kLinkErrorSettings))});
@@ -201,9 +271,8 @@ void PortBoxTest::farEndClosingMidSession() {
     board->hangUp();
     QVERIFY(lost.wait(kWait));
     QVERIFY(!link.isOpen());
-    QCOMPARE(app.dialogs.texts("error").size(), 1);
-    QVERIFY2(app.dialogs.texts("error")[0].contains(path),
-             qPrintable(app.dialogs.texts("error")[0]));
+    // In plain words, naming the device; not the system's last error.
+    QCOMPARE(app.dialogs.texts("error"), QStringList{lostText(path)});
     // Told once, however long the program goes on.
     QVERIFY(!lost.wait(500));
     QCOMPARE(app.dialogs.shown.size(), size_t(1));
@@ -216,6 +285,46 @@ void PortBoxTest::farEndClosingMidSession() {
     QVERIFY(link.isOpen());
     QCOMPARE(board->takeUntilMarker(link), linkResetBytes());
     QCOMPARE(app.dialogs.shown.size(), size_t(1));
+}
+
+void PortBoxTest::lostPortStaysOnTheListToBePickedAgain() {
+    // The adapter is known by a stable name that points at whichever device
+    // it is now, as the links under /dev/serial do.
+    QTemporaryDir dir;
+    const QString adapter = dir.filePath("adapter");
+    auto board = std::make_unique<PtyBoard>();
+    QVERIFY(QFile::link(board->path(), adapter));
+    SerialLink link;
+    AppFixture app(false, &link, &link);
+    typePort(app, adapter);
+    QVERIFY(link.isOpen());
+    QCOMPARE(board->takeUntilMarker(link), linkResetBytes());
+
+    QSignalSpy lost(&link, &SerialLink::linkLost);
+    board->hangUp();
+    QVERIFY(lost.wait(kWait));
+    QCOMPARE(app.dialogs.texts("error"), QStringList{lostText(adapter)});
+
+    // The adapter comes back; the user follows the message.
+    board = std::make_unique<PtyBoard>();
+    QVERIFY(QFile::remove(adapter));
+    QVERIFY(QFile::link(board->path(), adapter));
+    pickPort(app, adapter);
+    QVERIFY(link.isOpen());
+    QCOMPARE(board->takeUntilMarker(link), linkResetBytes());
+    QCOMPARE(app.dialogs.shown.size(), size_t(1));
+
+    // Lost again, then Enter on the text still shown tries it once more.
+    board->hangUp();
+    QVERIFY(lost.wait(kWait));
+    board = std::make_unique<PtyBoard>();
+    QVERIFY(QFile::remove(adapter));
+    QVERIFY(QFile::link(board->path(), adapter));
+    QCOMPARE(portBox(app)->currentText(), adapter);
+    QTest::keyClick(clickIntoPortBox(app), Qt::Key_Return);
+    QVERIFY(link.isOpen());
+    QCOMPARE(board->takeUntilMarker(link), linkResetBytes());
+    QCOMPARE(app.dialogs.texts("error"), (QStringList{lostText(adapter), lostText(adapter)}));
 }
 
 void PortBoxTest::failedReopenAfterTheFileDialogs() {

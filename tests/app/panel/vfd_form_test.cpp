@@ -96,6 +96,7 @@ private slots:
     void turnAllOnAndOff();
     void driverAndModeChoice();
     void pageSwitchRefillsTheModeListSilently();
+    void modeListShowsWholeRows();
     void closeFormHides();
     void projectLoadOnBothPlatforms();
 };
@@ -292,6 +293,29 @@ void VfdFormTest::driverAndModeChoice() {
     QVERIFY(cell(e.form, 5)->isEnabled());
     QVERIFY(cell(e.form, 256)->isEnabled());
     QVERIFY(!cell(e.form, 260)->isEnabled());
+}
+
+void VfdFormTest::modeListShowsWholeRows() {
+    Editor e;
+    QListWidget* list = e.modeList();
+    // Every driver's list, the longest (16311, nine modes) scrolled down too.
+    for (int driver = 0; driver < e.driverBox()->count(); ++driver) {
+        clickItem(e.driverBox(), driver);
+        for (const int row : {0, list->count() - 1}) {
+            list->scrollToItem(list->item(row));
+            const int height = list->viewport()->height();
+            // The rows that show: none may be cut off at the bottom edge.
+            for (int r = 0; r < list->count(); ++r) {
+                const QRect rect = list->visualItemRect(list->item(r));
+                if (rect.bottom() < 0 || rect.top() >= height) continue;
+                QVERIFY2(rect.top() >= 0 && rect.bottom() < height,
+                         qPrintable(QStringLiteral("driver %1, row %2").arg(driver).arg(r)));
+            }
+        }
+        // It still fits the room the layout gives it, and shows several rows.
+        QVERIFY(list->height() <= 92);
+        QVERIFY(list->viewport()->height() / list->sizeHintForRow(0) >= 3);
+    }
 }
 
 void VfdFormTest::pageSwitchRefillsTheModeListSilently() {

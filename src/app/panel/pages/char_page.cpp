@@ -9,6 +9,7 @@
 
 #include "app/main/app_context.h"
 #include "app/panel/vfd_form.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/outcome_view.h"
@@ -63,24 +64,14 @@ void CharPage::buildControls() {
     charEdit_->setGeometry(8, 348, 180, 22);
     labelFor(charEdit_, "Input Char", 8, 330, this);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        QRect geometry;
-        void (CharPage::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"AddCharBtn", "Add Char", {8, 378, 88, 25}, &CharPage::AddCharBtnClick},
-        {"ClearCharBtn", "Clear Char", {100, 378, 88, 25}, &CharPage::ClearCharBtnClick},
-        {"Button6", "Change Name", {8, 408, 88, 25}, &CharPage::Button6Click},
-        {"Button7", "Delete Char", {100, 408, 88, 25}, &CharPage::Button7Click},
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(b.geometry);
-        connect(button, &QPushButton::clicked, this, b.handler);
-    }
+    buildButtons<CharPage>(
+        this, this,
+        {
+            {"AddCharBtn", "Add Char", {8, 378, 88, 25}, &CharPage::AddCharBtnClick},
+            {"ClearCharBtn", "Clear Char", {100, 378, 88, 25}, &CharPage::ClearCharBtnClick},
+            {"Button6", "Change Name", {8, 408, 88, 25}, &CharPage::Button6Click},
+            {"Button7", "Delete Char", {100, 408, 88, 25}, &CharPage::Button7Click},
+        });
 
     auto* group = new QGroupBox(QStringLiteral("Segment Define"), this);
     group->setGeometry(200, 8, 208, 150);

@@ -7,6 +7,7 @@
 
 #include "app/main/app_context.h"
 #include "app/panel/vfd_form.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
@@ -75,27 +76,20 @@ void FontPage::buildControls() {
     addBuddyLabel(this, QStringLiteral("Seg num"), segNumBox_, {266, 143, 80, 16});
     connect(segNumBox_, &QComboBox::activated, this, &FontPage::FontSegNumBoxChange);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        QRect geometry;
-        void (FontPage::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"FontAssBtn", "Assign Seg", {8, 232, 68, 25}, &FontPage::FontAssBtnClick},
-        {"FontClrBtn", "Clean Seg", {78, 232, 68, 25}, &FontPage::FontClrBtnClick},
-        {"Button1", "ShowSeg", {148, 232, 68, 25}, &FontPage::FontShowSegBtnClick},
-        {"ShowFontBtn", "ShowFont", {218, 232, 68, 25}, &FontPage::ShowFontBtnClick},
-        {"FontCopyBtn", "Copy", {8, 262, 68, 25}, &FontPage::FontCopyBtnClick},
-        {"FontPasBtn", "Paste", {78, 262, 68, 25}, &FontPage::FontPasBtnClick},
-        {"Button8", "Rename", {148, 262, 68, 25}, &FontPage::Button8Click},
-        {"FontAddBtn", "Add", {8, 292, 68, 25}, &FontPage::FontAddBtnClick},
-        {"FontIntBtn", "Insert ", {78, 292, 68, 25}, &FontPage::FontIntBtnClick},
-        {"FontDelBtn", "Delete ", {148, 292, 68, 25}, &FontPage::FontDelBtnClick},
-    };
-    for (const ButtonSpec& b : buttons)
-        connect(addButton(this, b.name, b.caption, b.geometry), &QPushButton::clicked, this,
-                b.handler);
+    buildButtons<FontPage>(
+        this, this,
+        {
+            {"FontAssBtn", "Assign Seg", {8, 232, 68, 25}, &FontPage::FontAssBtnClick},
+            {"FontClrBtn", "Clean Seg", {78, 232, 68, 25}, &FontPage::FontClrBtnClick},
+            {"Button1", "ShowSeg", {148, 232, 68, 25}, &FontPage::FontShowSegBtnClick},
+            {"ShowFontBtn", "ShowFont", {218, 232, 68, 25}, &FontPage::ShowFontBtnClick},
+            {"FontCopyBtn", "Copy", {8, 262, 68, 25}, &FontPage::FontCopyBtnClick},
+            {"FontPasBtn", "Paste", {78, 262, 68, 25}, &FontPage::FontPasBtnClick},
+            {"Button8", "Rename", {148, 262, 68, 25}, &FontPage::Button8Click},
+            {"FontAddBtn", "Add", {8, 292, 68, 25}, &FontPage::FontAddBtnClick},
+            {"FontIntBtn", "Insert ", {78, 292, 68, 25}, &FontPage::FontIntBtnClick},
+            {"FontDelBtn", "Delete ", {148, 292, 68, 25}, &FontPage::FontDelBtnClick},
+        });
 
     auto* group = new QGroupBox(QStringLiteral("Segment Define"), this);
     group->setGeometry(8, 324, 290, 84);

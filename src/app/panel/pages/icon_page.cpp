@@ -4,6 +4,7 @@
 
 #include "app/main/app_context.h"
 #include "app/panel/vfd_form.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
@@ -38,25 +39,18 @@ void IconPage::buildControls() {
     nameEdit_->setGeometry(180, 72, 196, 21);
     addBuddyLabel(this, QStringLiteral("Input Icon Name"), nameEdit_, {180, 54, 196, 16});
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        QRect geometry;
-        void (IconPage::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"IconAssgnBtn", "Update Icon", {180, 110, 96, 25}, &IconPage::IconAssgnBtnClick},
-        {"IconShowBtn", "Show Icon", {280, 110, 96, 25}, &IconPage::IconShowBtnClick},
-        {"IconAddBtn", "Add Icon", {180, 142, 96, 25}, &IconPage::IconAddBtnClick},
-        {"IconInsBtn", "Insert Icon", {280, 142, 96, 25}, &IconPage::IconInsBtnClick},
-        {"Button5", "Change Name", {180, 174, 96, 25}, &IconPage::Button5Click},
-        {"IconCleanBtn", "Delete Icon", {280, 174, 96, 25}, &IconPage::IconCleanBtnClick},
-        {"IconClrBtn", "Clear Icon", {180, 206, 96, 25}, &IconPage::IconClrBtnClick},
-        {"IconClrAllBtn", "Clear All", {280, 206, 96, 25}, &IconPage::IconClrAllBtnClick},
-    };
-    for (const ButtonSpec& b : buttons)
-        connect(addButton(this, b.name, b.caption, b.geometry), &QPushButton::clicked, this,
-                b.handler);
+    buildButtons<IconPage>(
+        this, this,
+        {
+            {"IconAssgnBtn", "Update Icon", {180, 110, 96, 25}, &IconPage::IconAssgnBtnClick},
+            {"IconShowBtn", "Show Icon", {280, 110, 96, 25}, &IconPage::IconShowBtnClick},
+            {"IconAddBtn", "Add Icon", {180, 142, 96, 25}, &IconPage::IconAddBtnClick},
+            {"IconInsBtn", "Insert Icon", {280, 142, 96, 25}, &IconPage::IconInsBtnClick},
+            {"Button5", "Change Name", {180, 174, 96, 25}, &IconPage::Button5Click},
+            {"IconCleanBtn", "Delete Icon", {280, 174, 96, 25}, &IconPage::IconCleanBtnClick},
+            {"IconClrBtn", "Clear Icon", {180, 206, 96, 25}, &IconPage::IconClrBtnClick},
+            {"IconClrAllBtn", "Clear All", {280, 206, 96, 25}, &IconPage::IconClrAllBtnClick},
+        });
 }
 
 int IconPage::selected() const {

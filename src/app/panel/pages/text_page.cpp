@@ -8,6 +8,7 @@
 
 #include "app/main/app_context.h"
 #include "app/panel/vfd_form.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/outcome_view.h"
@@ -75,30 +76,20 @@ void TextPage::buildControls() {
     charList_->setGeometry(308, 68, 104, 192);
     labelFor(charList_, "Char List", 308, 50, this);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        QRect geometry;
-        void (TextPage::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"TxtAddBtn", "Add Text", {8, 290, 63, 24}, &TextPage::TxtAddBtnClick},
-        {"DelTxBtn", "Delete Txt ", {73, 290, 63, 24}, &TextPage::DelTxBtnClick},
-        {"ChanNamrBtn", "Change Name", {8, 316, 128, 24}, &TextPage::ChanNamrBtnClick},
-        {"Button3", "Clear Txt", {8, 342, 63, 24}, &TextPage::Button3Click},
-        {"TxtClrAllBtn", "Clear All", {73, 342, 63, 24}, &TextPage::TxtClrAllBtnClick},
-        {"ShowCrossBtn", "Show Cross", {8, 368, 128, 24}, &TextPage::ShowCrossBtnClick},
-        {"TxtUpdBtn", "Update Char", {308, 266, 104, 24}, &TextPage::TxtUpdBtnClick},
-        {"TxtClrCharBtn", "Clear Char", {308, 292, 104, 24}, &TextPage::TxtClrCharBtnClick},
-        {"TurnOnBtn", "Show Text", {308, 318, 104, 24}, &TextPage::TurnOnBtnClick},
-        {"TxtShowCharBtn", "Show Char", {308, 344, 104, 24}, &TextPage::TxtShowCharBtnClick},
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(b.geometry);
-        connect(button, &QPushButton::clicked, this, b.handler);
-    }
+    buildButtons<TextPage>(
+        this, this,
+        {
+            {"TxtAddBtn", "Add Text", {8, 290, 63, 24}, &TextPage::TxtAddBtnClick},
+            {"DelTxBtn", "Delete Txt ", {73, 290, 63, 24}, &TextPage::DelTxBtnClick},
+            {"ChanNamrBtn", "Change Name", {8, 316, 128, 24}, &TextPage::ChanNamrBtnClick},
+            {"Button3", "Clear Txt", {8, 342, 63, 24}, &TextPage::Button3Click},
+            {"TxtClrAllBtn", "Clear All", {73, 342, 63, 24}, &TextPage::TxtClrAllBtnClick},
+            {"ShowCrossBtn", "Show Cross", {8, 368, 128, 24}, &TextPage::ShowCrossBtnClick},
+            {"TxtUpdBtn", "Update Char", {308, 266, 104, 24}, &TextPage::TxtUpdBtnClick},
+            {"TxtClrCharBtn", "Clear Char", {308, 292, 104, 24}, &TextPage::TxtClrCharBtnClick},
+            {"TurnOnBtn", "Show Text", {308, 318, 104, 24}, &TextPage::TurnOnBtnClick},
+            {"TxtShowCharBtn", "Show Char", {308, 344, 104, 24}, &TextPage::TxtShowCharBtnClick},
+        });
 
     // The RAM bits "Show Char" lit; the user can read and copy them, and a
     // click in the box changes nothing.

@@ -4,6 +4,7 @@
 
 #include "app/main/app_context.h"
 #include "app/panel/vfd_form.h"
+#include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
@@ -32,23 +33,16 @@ void WheelPage::buildControls() {
 
     addRamBitEdit("InWheelEdit", 296, 6);
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        QRect geometry;
-        void (WheelPage::*handler)();
-    };
-    const ButtonSpec buttons[] = {
-        {"WheelAddBtn", "Add Point", {180, 64, 96, 25}, &WheelPage::WheelAddBtnClick},
-        {"WheUpdBtn", "Update Point", {280, 64, 96, 25}, &WheelPage::WheUpdBtnClick},
-        {"WheelInsBtn", "Insert Point", {180, 96, 96, 25}, &WheelPage::WheelInsBtnClick},
-        {"WheShowOneBtn", "Show Point", {280, 96, 96, 25}, &WheelPage::WheShowOneBtnClick},
-        {"WheClrBtn", "Clear Point", {180, 128, 96, 25}, &WheelPage::WheClrBtnClick},
-        {"WheClrAllBtn", "Clear ALL", {280, 128, 96, 25}, &WheelPage::WheClrAllBtnClick},
-    };
-    for (const ButtonSpec& b : buttons)
-        connect(addButton(this, b.name, b.caption, b.geometry), &QPushButton::clicked, this,
-                b.handler);
+    buildButtons<WheelPage>(
+        this, this,
+        {
+            {"WheelAddBtn", "Add Point", {180, 64, 96, 25}, &WheelPage::WheelAddBtnClick},
+            {"WheUpdBtn", "Update Point", {280, 64, 96, 25}, &WheelPage::WheUpdBtnClick},
+            {"WheelInsBtn", "Insert Point", {180, 96, 96, 25}, &WheelPage::WheelInsBtnClick},
+            {"WheShowOneBtn", "Show Point", {280, 96, 96, 25}, &WheelPage::WheShowOneBtnClick},
+            {"WheClrBtn", "Clear Point", {180, 128, 96, 25}, &WheelPage::WheClrBtnClick},
+            {"WheClrAllBtn", "Clear ALL", {280, 128, 96, 25}, &WheelPage::WheClrAllBtnClick},
+        });
 }
 
 int WheelPage::selected() const {

@@ -1,0 +1,153 @@
+// Pause timing of lumadex-cli show: the real command against a pseudo-terminal
+// board, timed from spawn to exit, beside the same action as a dry run (no
+// pauses, so the process, loading and sending alone). The difference is what
+// the pauses cost; the counters give it against the pauses' nominal sum.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/board/board.h"
+#include "core/model/project.h"
+#include "core/model/project_file.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A design whose wheel has all 50 points, each on a cell of its own.
+const fs::path& designFile() {
+    static const fs::path path = [] {
+        lumadex::Project project;
+        for (int i = 0; i < 50; ++i)
+            project.wheelTable[static_cast<std::size_t>(i)] = {
+                static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i / 8),
+                static_cast<std::uint8_t>(0x80 >> (i % 8))};
+        const fs::path p = fs::temp_directory_path() /
+                           ("lumadex-show-bench-" + std::to_string(::getpid()) + ".vfd");
+        if (!lumadex::saveProjectFile(p, project)) std::abort();
+        return p;
+    }();
+    return path;
+}
+
+// A board that takes every byte the command sends, on its own thread.
+class PtyBoard {
+public:
+    PtyBoard() {
+        termios raw{};
+        cfmakeraw(&raw);
+        char name[256] = {};
+        if (openpty(&master_, &slave_, name, &raw, nullptr) != 0) std::abort();
+        path_ = name;
+        reader_ = std::thread([this] {
+            char buffer[4096];
+            while (!stop_) {
+                const ssize_t n = ::read(master_, buffer, sizeof buffer);
+                if (n > 0) received_ += n;
+            }
+        });
+    }
+    ~PtyBoard() {
+        stop_ = true;
+        ::close(slave_);  // ends the reader's read
+        ::close(master_);
+        reader_.join();
+    }
+    const std::string& path() const { return path_; }
+    long received() const { return received_; }
+
+private:
+    int master_ = -1, slave_ = -1;
+    std::string path_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long> received_{0};
+    std::thread reader_;
+};
+
+double runCli(std::vector<std::string> args) {
+    args.insert(args.begin(), LUMADEX_CLI);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, LUMADEX_CLI, &quiet, nullptr, argv.data(), environ) != 0) return -1;
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One case: the action's arguments and the nominal sum of its pauses.
+void Show(benchmark::State& state, std::vector<std::string> action, double nominalMs, bool dryRun) {
+    PtyBoard board;
+    std::vector<std::string> args = {"show", designFile().string()};
+    if (dryRun)
+        args.push_back("--dry-run");
+    else
+        args.insert(args.end(), {"--port", board.path()});
+    args.insert(args.end(), action.begin(), action.end());
+    for (auto _ : state) {
+        const double seconds = runCli(args);
+        if (seconds < 0) {
+            state.SkipWithError("lumadex-cli show failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    if (!dryRun) state.counters["nominal_pauses_ms"] = nominalMs;
+}
+
+constexpr double kWeight32Ms =
+    32 * std::chrono::duration<double, std::milli>(lumadex::kPauseUnit).count();
+
+}  // namespace
+
+// The wheel: 50 points, a pause of weight 32 after each.
+BENCHMARK_CAPTURE(Show, wheel_dry_run, std::vector<std::string>{"wheel"}, 50 * kWeight32Ms, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Show, wheel_on_a_port, std::vector<std::string>{"wheel"}, 50 * kWeight32Ms, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// Ten intervals of 20 ms between eleven runs of "all-on".
+BENCHMARK_CAPTURE(Show, all_on_repeat_dry_run,
+                  std::vector<std::string>{"all-on", "--repeat", "11", "--interval", "20"}, 200,
+                  true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Show, all_on_repeat_on_a_port,
+                  std::vector<std::string>{"all-on", "--repeat", "11", "--interval", "20"}, 200,
+                  false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
