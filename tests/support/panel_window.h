@@ -17,15 +17,11 @@
 #include "app/panel/vfd_form.h"
 #include "app/widgets/ram_bit_cell.h"
 #include "support/app_fixture.h"
+#include "support/find_control.h"
 
 namespace panel_window {
 
-template <class T>
-T* control(QObject* w, const QString& name) {
-    auto* c = w->findChild<T*>(name);
-    if (!c) qFatal("no control %s", qPrintable(name));
-    return c;
-}
+using ::control;
 
 inline QStringList items(QListWidget* list) {
     QStringList out;

@@ -15,6 +15,7 @@
 #include "support/cli_runner.h"
 #include "support/pty_board.h"
 #include "support/temp_dir.h"
+#include "support/find_control.h"
 
 using lumadex::test::Bytes;
 
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int kIrPlay = 18;  // keyCode 0x12
 constexpr int kIrStop = 20;  // keyCode 0x14
-
-template <class T>
-T* control(QWidget* w, const char* name) {
-    auto* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
 
 QList<int> tickedRows(const QListWidget* list) {
     QList<int> out;

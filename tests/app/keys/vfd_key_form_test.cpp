@@ -18,6 +18,7 @@
 #include "support/cli_runner.h"
 #include "support/pty_board.h"
 #include "support/temp_dir.h"
+#include "support/find_control.h"
 
 using lumadex::test::Bytes;
 
@@ -26,13 +27,6 @@ namespace {
 constexpr int kIrPlay = 18;  // row of IR_PLAY, keyCode 0x12
 constexpr int kIrStop = 20;
 constexpr int kIrNone = 101;
-
-template <class T>
-T* control(QWidget* w, const char* name) {
-    auto* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
 
 QStringList items(const QListWidget* list) {
     QStringList out;

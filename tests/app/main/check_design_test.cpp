@@ -11,6 +11,7 @@
 #include "app/widgets/latin1_text.h"
 #include "core/check/design_check.h"
 #include "support/app_fixture.h"
+#include "support/find_control.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const QString kErrorsQuestion = QStringLiteral(
     "The design has errors that will stop the firmware build. Make the files anyway?");
 
 void click(QWidget* window, const char* name) {
-    auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    auto* b = control<QPushButton>(window, QString::fromLatin1(name));
     if (!b) qFatal("no %s", name);
     QTest::mouseClick(b, Qt::LeftButton);
 }
@@ -32,14 +33,14 @@ QStringList lines(const std::vector<lumadex::Finding>& findings) {
 
 QStringList listed(TCheckForm* form) {
     QStringList out;
-    auto* list = form->findChild<QListWidget*>(QStringLiteral("FindingList"));
+    auto* list = control<QListWidget>(form, QStringLiteral("FindingList"));
     for (int i = 0; list && i < list->count(); ++i) out << list->item(i)->text();
     return out;
 }
 
 // Double-clicks the finding in the window's list, as the user does.
 void doubleClickFinding(TCheckForm* form, int row) {
-    auto* list = form->findChild<QListWidget*>(QStringLiteral("FindingList"));
+    auto* list = control<QListWidget>(form, QStringLiteral("FindingList"));
     QVERIFY(list && row < list->count());
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
@@ -159,7 +160,7 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
     TVFDForm* panel = app.windows->vfdForm.get();
     QVERIFY(panel->isVisible());
     QCOMPARE(int(panel->currentPage()), page);
-    auto* records = panel->findChild<QListWidget*>(list);
+    auto* records = control<QListWidget>(panel, list);
     QVERIFY(records);
     QCOMPARE(records->currentRow(), row);
     if (!name.isEmpty()) QCOMPARE(records->currentItem()->text(), name);
@@ -177,7 +178,7 @@ void CheckDesignTest::doubleClickOnAKeyNameOpensTheIrKeyWindow() {
     QVERIFY(key != findings.end());
     doubleClickFinding(form, static_cast<int>(key - findings.begin()));
     QVERIFY(app.windows->irKeyForm->isVisible());
-    auto* list = app.windows->irKeyForm->findChild<QListWidget*>(QStringLiteral("IRKeyDefList"));
+    auto* list = control<QListWidget>(app.windows->irKeyForm.get(), QStringLiteral("IRKeyDefList"));
     QVERIFY(list);
     QCOMPARE(list->currentRow(), 5);
 }

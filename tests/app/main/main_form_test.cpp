@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "support/app_fixture.h"
+#include "support/find_control.h"
 #include "core/model/project_file.h"
 #include "core/textform/design_json.h"
 #include "link/serial_link.h"
@@ -33,7 +34,7 @@ private:
 };
 
 QPushButton* button(QWidget* w, const char* name) {
-    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+    auto* b = control<QPushButton>(w, QString::fromLatin1(name));
     if (!b) qFatal("no button %s", name);
     return b;
 }
@@ -80,23 +81,23 @@ void MainFormTest::layoutAndCaptions() {
         QCOMPARE(b->text(), QString::fromLatin1(e.caption));
         QCOMPARE(b->geometry(), e.geometry);
     }
-    auto* label3 = main->findChild<QLabel*>("Label3");
+    auto* label3 = control<QLabel>(main, "Label3");
     QVERIFY(label3);
     QCOMPARE(label3->text(), QStringLiteral("Select Serial Port "));
-    auto* label1 = main->findChild<QLabel*>("Label1");
+    auto* label1 = control<QLabel>(main, "Label1");
     QVERIFY(label1);
     QCOMPARE(label1->text(), QStringLiteral("Receive Data"));
-    auto* portBox = main->findChild<QComboBox*>("PortBox");
+    auto* portBox = control<QComboBox>(main, "PortBox");
     QVERIFY(portBox);
     QCOMPARE(portBox->currentText(), QStringLiteral("Not Connect "));
     QCOMPARE(portBox->geometry(), QRect(112, 24, 145, 21));
-    auto* list = main->findChild<QAbstractItemView*>("ListBox1");
+    auto* list = control<QAbstractItemView>(main, "ListBox1");
     QVERIFY(list);
     QCOMPARE(list->geometry(), QRect(296, 104, 57, 185));
     // Each label names the control below it.
     QCOMPARE(label3->buddy(), portBox);
     QCOMPARE(label1->buddy(), list);
-    QVERIFY(main->findChild<QLabel*>("Image1"));
+    QVERIFY(control<QLabel>(main, "Image1"));
 }
 
 void MainFormTest::fourWindowsOnceEachAndKeptBetweenShowings() {

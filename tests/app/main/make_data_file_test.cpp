@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "support/app_fixture.h"
+#include "support/find_control.h"
 #include "core/firmware/header_generator.h"
 
 namespace {
@@ -15,7 +16,7 @@ const QString kUpdated =
     QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ");
 
 void clickMake(AppFixture& app) {
-    auto* b = app.windows->mainForm->findChild<QPushButton*>(QStringLiteral("MainMakeBtn"));
+    auto* b = control<QPushButton>(app.windows->mainForm.get(), QStringLiteral("MainMakeBtn"));
     if (!b) qFatal("no MainMakeBtn");
     QTest::mouseClick(b, Qt::LeftButton);
 }
@@ -86,7 +87,7 @@ void MakeDataFileTest::besideTheProjectFileLastSaved() {
     CurrentFolder here(elsewhere.path());
     AppFixture app;
     app.dialogs.fileNames.push_back(projectDir.filePath(QStringLiteral("panel.vfd")));
-    QTest::mouseClick(app.windows->mainForm->findChild<QPushButton*>(QStringLiteral("MainSaveBtn")),
+    QTest::mouseClick(control<QPushButton>(app.windows->mainForm.get(), QStringLiteral("MainSaveBtn")),
                       Qt::LeftButton);
     QCOMPARE(app.windows->mainForm->projectFolder(), QDir(projectDir.path()).absolutePath());
 

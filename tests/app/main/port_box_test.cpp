@@ -14,6 +14,7 @@
 #include "support/app_fixture.h"
 #include "core/board/link_error.h"
 #include "support/pty_board.h"
+#include "support/find_control.h"
 #include "app/main/receive_data_model.h"
 #include "link/serial_link.h"
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int kWait = 10000;
 
 QComboBox* portBox(AppFixture& app) {
-    return app.windows->mainForm->findChild<QComboBox*>("PortBox");
+    return control<QComboBox>(app.windows->mainForm.get(), "PortBox");
 }
 
 // The user clicks into the port list; keys then go to the widget that has the
@@ -73,7 +74,7 @@ QString lostText(const QString& port) {
 }
 
 void click(AppFixture& app, const char* name) {
-    QTest::mouseClick(app.windows->mainForm->findChild<QPushButton*>(name), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(app.windows->mainForm.get(), name), Qt::LeftButton);
 }
 
 QByteArray bytes(std::initializer_list<int> values) {
@@ -152,15 +153,15 @@ void PortBoxTest::boardSessionOverAPseudoTerminal() {
     TVFDKeyForm* vfdKeys = app.windows->vfdKeyForm.get();
     TIRKeyForm* irKeys = app.windows->irKeyForm.get();
     QCOMPARE(vfdKeys->editor().receivedKeyCode(), 0x1C);
-    QCOMPARE(vfdKeys->findChild<QLineEdit*>("InKeyValEdit")->text(), QStringLiteral("0x1C"));
+    QCOMPARE(control<QLineEdit>(vfdKeys, "InKeyValEdit")->text(), QStringLiteral("0x1C"));
     QCOMPARE(irKeys->editor().customCode(), 0x00);
     QCOMPARE(irKeys->editor().customSubCode(), 0xFF);
     QCOMPARE(irKeys->editor().receivedKeyValue(), 0x45);
-    QCOMPARE(irKeys->findChild<QLineEdit*>("InKeyCusEdit")->text(), QStringLiteral("0x00"));
-    QCOMPARE(irKeys->findChild<QLineEdit*>("InKeySubCusEdit")->text(), QStringLiteral("0xFF"));
-    QCOMPARE(irKeys->findChild<QLineEdit*>("InKeyDataEdit")->text(), QStringLiteral("0x45"));
+    QCOMPARE(control<QLineEdit>(irKeys, "InKeyCusEdit")->text(), QStringLiteral("0x00"));
+    QCOMPARE(control<QLineEdit>(irKeys, "InKeySubCusEdit")->text(), QStringLiteral("0xFF"));
+    QCOMPARE(control<QLineEdit>(irKeys, "InKeyDataEdit")->text(), QStringLiteral("0x45"));
     for (const char* name : {"InKeyCusEdit", "InKeySubCusEdit", "InKeyDataEdit"})
-        QCOMPARE(irKeys->findChild<QLineEdit*>(name)->palette().color(QPalette::Text),
+        QCOMPARE(control<QLineEdit>(irKeys, name)->palette().color(QPalette::Text),
                  QColor(Qt::red));
     QCOMPARE(app.context.receiveFrame.count(), 0);
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "support/app_fixture.h"
+#include "support/find_control.h"
 #include "core/board/hex_byte.h"
 #include "app/main/receive_data_model.h"
 #include "app/widgets/receive_list_view.h"
@@ -24,7 +25,7 @@ QStringList lines(const ReceiveDataModel& model) {
 }
 
 QLineEdit* box(QWidget* window, const char* name) {
-    auto* b = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+    auto* b = control<QLineEdit>(window, QString::fromLatin1(name));
     if (!b) qFatal("no box %s", name);
     return b;
 }
@@ -101,7 +102,7 @@ void ReceiveDataTest::doubleClickEmptiesTheList() {
     TMainForm* main = app.windows->mainForm.get();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    auto* view = main->findChild<ReceiveListView*>("ListBox1");
+    auto* view = control<ReceiveListView>(main, "ListBox1");
     QVERIFY(view);
     ReceiveDataModel& model = main->receiveData();
 
@@ -125,7 +126,7 @@ void ReceiveDataTest::resetRs232SendsTheResetSequenceAndFreesTheReceiver() {
     app.windows->receiveDispatcher->deliver(bytes({0x00, 0x00, 0x21, 0x21, 0x00, 0x00}));
     QVERIFY(app.context.receiveFrame.stuck());
 
-    auto* reset = app.windows->mainForm->findChild<QPushButton*>("Button2");
+    auto* reset = control<QPushButton>(app.windows->mainForm.get(), "Button2");
     QTest::mouseClick(reset, Qt::LeftButton);
     QCOMPARE(app.board.bytes, (std::vector<std::uint8_t>{0x02, 0x00, 0x00, 0x13, 0x01, 0x00}));
     QCOMPARE(app.board.pauseAfterByte, std::vector<std::size_t>{2});
@@ -141,7 +142,7 @@ void ReceiveDataTest::longListsFollowTheEndInOneInsertionPerChunk() {
     TMainForm* main = app.windows->mainForm.get();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    auto* view = main->findChild<ReceiveListView*>("ListBox1");
+    auto* view = control<ReceiveListView>(main, "ListBox1");
     ReceiveDataModel& model = main->receiveData();
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 

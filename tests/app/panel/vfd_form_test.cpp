@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "support/app_fixture.h"
+#include "support/find_control.h"
 #include "core/model/project_file.h"
 #include "app/widgets/ram_bit_cell.h"
 
@@ -17,13 +18,6 @@ using lumadex::test::command;
 using lumadex::test::concat;
 
 namespace {
-
-template <class T>
-T* control(QWidget* w, const QString& name) {
-    auto* c = w->findChild<T*>(name);
-    if (!c) qFatal("no control %s", qPrintable(name));
-    return c;
-}
 
 RamBitCell* cell(QWidget* w, int number) {
     return control<RamBitCell>(w,

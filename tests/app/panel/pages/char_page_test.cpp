@@ -13,15 +13,9 @@
 #include "app/widgets/segment_shapes.h"
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
+#include "support/find_control.h"
 
 namespace {
-
-template <class T>
-T* control(QWidget* w, const QString& name) {
-    auto* c = w->findChild<T*>(name);
-    if (!c) qFatal("no control %s", qPrintable(name));
-    return c;
-}
 
 void clickItem(QListWidget* list, int row) {
     list->scrollToItem(list->item(row));

@@ -11,19 +11,13 @@
 
 #include "app/widgets/ram_bit_cell.h"
 #include "support/app_fixture.h"
+#include "support/find_control.h"
 
 using lumadex::test::Bytes;
 using lumadex::test::command;
 using lumadex::test::concat;
 
 namespace {
-
-template <class T>
-T* control(QWidget* w, const QString& name) {
-    auto* c = w->findChild<T*>(name);
-    if (!c) qFatal("no control %s", qPrintable(name));
-    return c;
-}
 
 QStringList items(QListWidget* list) {
     QStringList out;
