@@ -2,8 +2,8 @@
 // (every table full) and the start-up project.
 #include <benchmark/benchmark.h>
 
-#include "support/full_project.h"
 #include "core/firmware/header_generator.h"
+#include "support/full_project.h"
 
 namespace {
 

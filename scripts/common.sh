@@ -34,6 +34,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ make qt6-base-dev qt6-serialport-dev libgl
                 fonts-dejavu-core libcli11-dev nlohmann-json3-dev)
 # What the tests need on top: test frameworks, the 8051 compiler the generated
 # headers are checked with, and clang for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev sdcc clang libclang-rt-14-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev sdcc clang libclang-rt-14-dev
+               clang-format-14)
+
+# The formatter the sources are checked with, pinned to one release: each
+# release lays code out a little differently.
+CLANG_FORMAT_PACKAGE=clang-format-14
+CLANG_FORMAT=clang-format-14
 
 jobs() { nproc 2>/dev/null || echo 2; }

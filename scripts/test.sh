@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit and
+# Installs what is missing, checks the formatting, builds everything and runs
+# every test: the unit and
 # window tests, the same tests of the model built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of each benchmark, and each fuzz
 # target for a bounded time.
@@ -10,6 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 FUZZ_SECONDS="${LUMADEX_FUZZ_SECONDS:-30}"
 
 step() { printf '\n==== %s\n' "$*"; }
+
+step "Formatting"
+"$REPO_ROOT/scripts/format.sh"
 
 step "Build and run all tests"
 MAIN="$REPO_ROOT/build/test"

@@ -34,8 +34,7 @@ constexpr std::array kCommands = {
             "list the board's bytes and reports from a serial device (until interrupted) or "
             "from standard input",
             addMonitor},
-    Command{"show",
-            "DESIGN (--port DEVICE | --dry-run) WHAT [NAME] [--repeat N] [--interval MS]",
+    Command{"show", "DESIGN (--port DEVICE | --dry-run) WHAT [NAME] [--repeat N] [--interval MS]",
             "light part of a design on a board: text NAME, digit NAME, icon NAME (NAME as "
             "stored, or #N for position N), wheel, cross, all-on or all-off; --repeat runs it N "
             "times with \"Turn All Off\" between, waiting --interval MS after each; --dry-run "

@@ -1,13 +1,12 @@
 #include "link/serial_link.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <QTimer>
 #include <thread>
 
 #include "core/board/line_settings.h"

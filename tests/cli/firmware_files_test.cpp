@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/cli_runner.h"
 #include "core/firmware/header_generator.h"
 #include "core/firmware/key_file.h"
 #include "core/model/project_file.h"
+#include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
 namespace lumadex {

@@ -24,7 +24,9 @@ constexpr auto kPatience = std::chrono::seconds(20);
 
 using Child = lumadex::test::CliProcess;
 
-Child spawn(const std::vector<std::string>& args) { return lumadex::test::spawnCli(args); }
+Child spawn(const std::vector<std::string>& args) {
+    return lumadex::test::spawnCli(args);
+}
 
 // Reads from fd until `done` holds for what was read, the stream ends or
 // patience runs out.

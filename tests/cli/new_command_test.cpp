@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/cli_runner.h"
 #include "core/model/project.h"
 #include "core/model/project_file.h"
+#include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
 namespace lumadex {
@@ -48,15 +48,13 @@ TEST(CliUsage, HelpAndWrongUsage) {
     // Every command with its arguments.
     for (const char* synopsis :
          {"new OUT.vfd", "headers [DESIGN] [-o DIR]", "keyfile DESIGN", "irfile DESIGN",
-          "export DESIGN -o FILE.json", "import DESIGN.json -o FILE.vfd",
-          "monitor [DEVICE|-]"})
+          "export DESIGN -o FILE.json", "import DESIGN.json -o FILE.vfd", "monitor [DEVICE|-]"})
         EXPECT_NE(help.out.find(std::string("\n  ") + synopsis), std::string::npos) << synopsis;
 
     // Each command's help starts with its usage and names its options.
     const auto keyfileHelp = runCli({"keyfile", "--help"});
     EXPECT_EQ(keyfileHelp.exitCode, 0);
-    EXPECT_EQ(keyfileHelp.out.rfind("Usage: lumadex-cli keyfile DESIGN", 0), 0u)
-        << keyfileHelp.out;
+    EXPECT_EQ(keyfileHelp.out.rfind("Usage: lumadex-cli keyfile DESIGN", 0), 0u) << keyfileHelp.out;
     EXPECT_NE(keyfileHelp.out.find("--ic"), std::string::npos);
 
     const auto version = runCli({"--version"});

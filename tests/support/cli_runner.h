@@ -21,12 +21,12 @@ struct CliProcess {
 };
 
 // Starts lumadex-cli with the arguments, in workingDir when one is given.
-inline CliProcess spawnCli(const std::vector<std::string>& args, const std::string& workingDir = {}) {
+inline CliProcess spawnCli(const std::vector<std::string>& args,
+                           const std::string& workingDir = {}) {
     int in[2], out[2], err[2];
     // Close-on-exec, so no child holds another's pipe (or a test's side of a
     // pseudo-terminal) open.
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 ||
-        ::pipe2(err, O_CLOEXEC) != 0)
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
         std::abort();
     const pid_t pid = ::fork();
     if (pid == 0) {

@@ -45,9 +45,9 @@ public:
         return out;
     }
 
-    std::deque<bool> yesNo;             // answers to question(); Yes when empty
-    std::deque<Answer> yesNoCancel;     // answers to questionWithCancel(); Cancel when empty
-    std::deque<QString> fileNames;      // answers to the file dialogs; cancel when empty
+    std::deque<bool> yesNo;          // answers to question(); Yes when empty
+    std::deque<Answer> yesNoCancel;  // answers to questionWithCancel(); Cancel when empty
+    std::deque<QString> fileNames;   // answers to the file dialogs; cancel when empty
     std::vector<Shown> shown;
 
 private:

@@ -105,17 +105,10 @@ void TIRKeyForm::keyNamesChanged() {
 
 void TIRKeyForm::keyReported(lumadex::KeyReport kind, std::uint8_t value) {
     switch (kind) {
-        case lumadex::KeyReport::CustomCode:
-            showReportValue(inKeyCusEdit_, value);
-            break;
-        case lumadex::KeyReport::CustomSubCode:
-            showReportValue(inKeySubCusEdit_, value);
-            break;
-        case lumadex::KeyReport::KeyValue:
-            showReportValue(inKeyDataEdit_, value);
-            break;
-        case lumadex::KeyReport::PanelKey:
-            break;
+        case lumadex::KeyReport::CustomCode: showReportValue(inKeyCusEdit_, value); break;
+        case lumadex::KeyReport::CustomSubCode: showReportValue(inKeySubCusEdit_, value); break;
+        case lumadex::KeyReport::KeyValue: showReportValue(inKeyDataEdit_, value); break;
+        case lumadex::KeyReport::PanelKey: break;
     }
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/board/board.h"
+#include "core/board/receive_frame.h"
 #include "core/model/project.h"
 #include "core/model/project_document.h"
-#include "core/board/receive_frame.h"
 
 class Dialogs;
 class SerialLink;

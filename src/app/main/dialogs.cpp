@@ -14,9 +14,9 @@ bool QtDialogs::question(const QString& text) {
 }
 
 Dialogs::Answer QtDialogs::questionWithCancel(const QString& text) {
-    const auto b = QMessageBox::question(
-        parent_, QString(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-        QMessageBox::Cancel);
+    const auto b = QMessageBox::question(parent_, QString(), text,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Cancel);
     return b == QMessageBox::Yes ? Answer::Yes : b == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 

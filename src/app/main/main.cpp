@@ -1,8 +1,7 @@
 // Lumadex: design and test the front panel of a disc player.
 #include <QTimer>
-#include <memory>
-
 #include <csignal>
+#include <memory>
 
 #include "app/main/app_context.h"
 #include "app/main/app_windows.h"

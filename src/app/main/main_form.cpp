@@ -13,22 +13,22 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/keys/ir_key_form.h"
+#include "app/keys/vfd_key_form.h"
 #include "app/main/app_context.h"
 #include "app/main/check_form.h"
-#include "app/panel/pages/panel_page.h"
-#include "app/widgets/click_list_box.h"
-#include "core/check/design_check.h"
 #include "app/main/dialogs.h"
-#include "core/firmware/header_files.h"
-#include "app/keys/ir_key_form.h"
-#include "app/widgets/button_list.h"
-#include "app/widgets/port_combo_box.h"
 #include "app/main/receive_data_model.h"
-#include "app/widgets/receive_list_view.h"
-#include "link/serial_link.h"
 #include "app/main/show_link_error.h"
+#include "app/panel/pages/panel_page.h"
 #include "app/panel/vfd_form.h"
-#include "app/keys/vfd_key_form.h"
+#include "app/widgets/button_list.h"
+#include "app/widgets/click_list_box.h"
+#include "app/widgets/port_combo_box.h"
+#include "app/widgets/receive_list_view.h"
+#include "core/check/design_check.h"
+#include "core/firmware/header_files.h"
+#include "link/serial_link.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ QPixmap discPicture(const QSize& size) {
     const qreal radius = std::min(r.width(), r.height()) / 2 - 4;
     p.setPen(QPen(QColor(80, 230, 200), 3, Qt::SolidLine, Qt::FlatCap));
     for (int i = 0; i < 7; ++i)
-        p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), i * 16 * 51 + 8 * 16,
-                  36 * 16);
+        p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius),
+                  i * 16 * 51 + 8 * 16, 36 * 16);
     p.setBrush(QColor(80, 230, 200));
     p.setPen(Qt::NoPen);
     p.drawEllipse(c, radius / 4, radius / 4);
@@ -184,9 +184,15 @@ QString TMainForm::projectFolder() const {
     return QString::fromStdString(context_.document.projectFolder().string());
 }
 
-void TMainForm::VFDBtnClick() { showTool(vfdForm_); }
-void TMainForm::Button1Click() { showTool(vfdKeyForm_); }
-void TMainForm::Button4Click() { showTool(irKeyForm_); }
+void TMainForm::VFDBtnClick() {
+    showTool(vfdForm_);
+}
+void TMainForm::Button1Click() {
+    showTool(vfdKeyForm_);
+}
+void TMainForm::Button4Click() {
+    showTool(irKeyForm_);
+}
 
 TMainForm::SaveOutcome TMainForm::saveProject() {
     const QString path = context_.dialogs->saveFileName(kProjectFilter);
@@ -330,8 +336,9 @@ void TMainForm::openFinding(const lumadex::Finding& f) {
             break;
         case DesignPlace::CrossDirectTable: {
             // An entry belongs to a message: the Text page with that message.
-            const auto& entry = context_.project.crossDirectTable[static_cast<std::size_t>(
-                std::clamp(f.position, 0, 19))];
+            const auto& entry =
+                context_.project
+                    .crossDirectTable[static_cast<std::size_t>(std::clamp(f.position, 0, 19))];
             openPanel({TVFDForm::kTextPage, "TextListBox"}, entry.messageIndex);
             break;
         }
@@ -403,7 +410,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     if (designChanged()) {
         const auto answer = context_.dialogs->questionWithCancel(QStringLiteral(
             "The design has changed since it was last saved or loaded. Save it before closing?"));
-        if (answer == Dialogs::Answer::Cancel || (answer == Dialogs::Answer::Yes && saveProject() != SaveOutcome::Saved)) {
+        if (answer == Dialogs::Answer::Cancel ||
+            (answer == Dialogs::Answer::Yes && saveProject() != SaveOutcome::Saved)) {
             event->ignore();
             return;
         }

@@ -18,10 +18,10 @@
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
+#include "app/widgets/latin1_text.h"
+#include "app/widgets/ram_bit_grid.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/panel_geometry.h"
-#include "app/widgets/ram_bit_grid.h"
-#include "app/widgets/latin1_text.h"
 
 namespace {
 

@@ -68,7 +68,7 @@ DigitFigure::DigitFigure(QWidget* parent) : QWidget(parent) {
     for (int s = 0; s < lumadex::kFigureShapes; ++s)
         shapes_[static_cast<std::size_t>(s)] =
             new DigitShape(latin1Text(std::string(lumadex::FontEditor::shapeName(s))),
-                             rects[static_cast<std::size_t>(s)], this);
+                           rects[static_cast<std::size_t>(s)], this);
 }
 
 void DigitFigure::setLit(const std::bitset<lumadex::kFigureShapes>& lit) {

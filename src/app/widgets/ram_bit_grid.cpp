@@ -36,7 +36,6 @@ constexpr int kHeight = kHeaderHeight + kRows * kRowHeight;
 // A row shows two addresses: cells 16r .. 16r+15 from left to right.
 constexpr int kCellsPerRow = 2 * kGridColumns;
 
-
 QRect cellRect(int k) {
     const int row = k / kCellsPerRow;
     const int across = k % kCellsPerRow;
@@ -206,17 +205,10 @@ void RamBitGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right:
             if (k % kCellsPerRow < kCellsPerRow - 1) moveFocusCell(k + 1);
             break;
-        case Qt::Key_Up:
-            moveFocusCell(k - kCellsPerRow);
-            break;
-        case Qt::Key_Down:
-            moveFocusCell(k + kCellsPerRow);
-            break;
-        case Qt::Key_Space:
-            clickCell(k);
-            break;
-        default:
-            return QWidget::keyPressEvent(event);
+        case Qt::Key_Up: moveFocusCell(k - kCellsPerRow); break;
+        case Qt::Key_Down: moveFocusCell(k + kCellsPerRow); break;
+        case Qt::Key_Space: clickCell(k); break;
+        default: return QWidget::keyPressEvent(event);
     }
 }
 

@@ -82,15 +82,9 @@ void ReceiveListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
             else if (row >= first + visible)
                 target = row - visible + 1;
             break;
-        case PositionAtTop:
-            target = row;
-            break;
-        case PositionAtBottom:
-            target = row - visible + 1;
-            break;
-        case PositionAtCenter:
-            target = row - visible / 2;
-            break;
+        case PositionAtTop: target = row; break;
+        case PositionAtBottom: target = row - visible + 1; break;
+        case PositionAtCenter: target = row - visible / 2; break;
     }
     verticalScrollBar()->setValue(target);
 }
@@ -107,27 +101,14 @@ QModelIndex ReceiveListView::moveCursor(CursorAction action, Qt::KeyboardModifie
     int row = current;
     switch (action) {
         case MoveUp:
-        case MovePrevious:
-            row = current - 1;
-            break;
+        case MovePrevious: row = current - 1; break;
         case MoveDown:
-        case MoveNext:
-            row = current + 1;
-            break;
-        case MovePageUp:
-            row = current - page;
-            break;
-        case MovePageDown:
-            row = current + page;
-            break;
-        case MoveHome:
-            row = 0;
-            break;
-        case MoveEnd:
-            row = rows - 1;
-            break;
-        default:
-            break;
+        case MoveNext: row = current + 1; break;
+        case MovePageUp: row = current - page; break;
+        case MovePageDown: row = current + page; break;
+        case MoveHome: row = 0; break;
+        case MoveEnd: row = rows - 1; break;
+        default: break;
     }
     return model()->index(std::clamp(row, 0, rows - 1), 0, rootIndex());
 }

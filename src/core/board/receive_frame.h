@@ -16,15 +16,13 @@ namespace lumadex {
 // (0xF1 at position 2 and 0xF3 at position 3 set both the custom code and the
 // key value).
 struct ReceiveEvents {
-    bool acknowledged = false;           // positions 0 and 1 formed an acknowledgement pair
-    std::optional<std::uint8_t> panelKey;      // front-panel key report: positions 2 and 3 both 0x0F
-    std::optional<std::uint8_t> irCustomCode;  // either position is 0xF1
+    bool acknowledged = false;             // positions 0 and 1 formed an acknowledgement pair
+    std::optional<std::uint8_t> panelKey;  // front-panel key report: positions 2 and 3 both 0x0F
+    std::optional<std::uint8_t> irCustomCode;     // either position is 0xF1
     std::optional<std::uint8_t> irSubCustomCode;  // either position is 0xF2
-    std::optional<std::uint8_t> irKeyValue;    // either position is 0xF3
+    std::optional<std::uint8_t> irKeyValue;       // either position is 0xF3
 
-    bool anyReport() const {
-        return panelKey || irCustomCode || irSubCustomCode || irKeyValue;
-    }
+    bool anyReport() const { return panelKey || irCustomCode || irSubCustomCode || irKeyValue; }
 };
 
 class ReceiveFrame {

@@ -75,23 +75,12 @@ void printBitOrNone(GeneratedText& out, RamPair pair) {
 
 void driverDefine(GeneratedText& out, int driverIc) {
     switch (driverIc) {
-        case kDriver16311:
-            out << " #define VFD_16311\n";
-            break;
-        case kDriver16312:
-            out << " #define VFD_16312\n";
-            break;
-        case kDriver16315:
-            out << " #define VFD_16315\n";
-            break;
-        case kDriverHT1621:
-            out << " #define LCD_HT1621\n";
-            break;
-        case kDriverHT1622:
-            out << " #define LCD_HT1622\n";
-            break;
-        default:
-            break;
+        case kDriver16311: out << " #define VFD_16311\n"; break;
+        case kDriver16312: out << " #define VFD_16312\n"; break;
+        case kDriver16315: out << " #define VFD_16315\n"; break;
+        case kDriverHT1621: out << " #define LCD_HT1621\n"; break;
+        case kDriverHT1622: out << " #define LCD_HT1622\n"; break;
+        default: break;
     }
 }
 

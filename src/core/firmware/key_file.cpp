@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/firmware/generated_text.h"
 #include "core/board/hex_byte.h"
+#include "core/firmware/generated_text.h"
 #include "core/firmware/key_names.h"
 #include "core/model/text_file.h"
 
@@ -12,8 +12,8 @@ namespace lumadex {
 namespace {
 
 void slotLine(GeneratedText& out, const IrKeyNameTable& names, int label, std::uint8_t code) {
-    out << "  /*" << hexByte(static_cast<std::uint8_t>(label)) << " */  "
-        << keyNameOf(names, code) << ",\n";
+    out << "  /*" << hexByte(static_cast<std::uint8_t>(label)) << " */  " << keyNameOf(names, code)
+        << ",\n";
 }
 
 }  // namespace

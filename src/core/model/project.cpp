@@ -20,9 +20,11 @@ void setFieldText(std::span<char> field, std::string_view text) {
 }
 
 std::array<std::uint8_t, ProjectHeader::kImageSize> ProjectHeader::image() const {
+    // clang-format off
     return {modeSet,        keyScanSize, driverIc,   digitCount, segmentSize,
             fontCount,      keyNamesEdited, irSysCode1, irSysCode2, crossDirectSet,
             0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // clang-format on
 }
 
 ProjectHeader ProjectHeader::fromImage(std::span<const std::uint8_t, kImageSize> b) {
@@ -74,6 +76,8 @@ void fillCharTable(CharTable& table, int numberBase, std::initializer_list<Named
     }
 }
 
+// The start-up tables, laid out as tables.
+// clang-format off
 void fillStartWheel(WheelTable& t) {
     const std::uint8_t masks[] = {0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
     for (std::uint8_t i = 0; i < 7; ++i) t[i] = {static_cast<std::uint8_t>(i + 1), 0x07, masks[i]};
@@ -250,6 +254,7 @@ void fillStartKeyNames(IrKeyNameTable& t) {
     }
     t[i - 1].keyCode = kUnassignedKey;  // IR_NONE
 }
+// clang-format on
 
 template <class T>
 bool sameBytes(const T& a, const T& b) {

@@ -62,8 +62,8 @@ inline constexpr int kSegmentSlots = 14;
 struct DigitRecord {
     std::uint8_t number;
     char name[21];
-    std::uint8_t segmentMaskBytes[2];   // bit j = letter of SegmentSlotOrder[j]
-    RamPair segments[kSegmentSlots];    // indexed by segment slot A B C D E F G H J K M N P R
+    std::uint8_t segmentMaskBytes[2];  // bit j = letter of SegmentSlotOrder[j]
+    RamPair segments[kSegmentSlots];   // indexed by segment slot A B C D E F G H J K M N P R
 
     std::string nameText() const { return fieldText(name); }
     void setName(std::string_view t) { setFieldText(name, t); }
@@ -99,9 +99,9 @@ inline constexpr int kCrossPairs = 8;
 
 struct CrossDirectRecord {
     std::uint8_t number;
-    std::uint8_t messageIndex;  // TextTable position the entry belongs to
-    std::uint8_t pairCount;     // 0..8
-    RamPair pairs[kCrossPairs]; // bitMask holds the whole RAM byte
+    std::uint8_t messageIndex;   // TextTable position the entry belongs to
+    std::uint8_t pairCount;      // 0..8
+    RamPair pairs[kCrossPairs];  // bitMask holds the whole RAM byte
 };
 
 struct KeyNameRecord {
@@ -145,7 +145,7 @@ inline constexpr std::uint8_t kUnassignedKey = 0xFF;
 
 // Bit j of a pattern or segment mask lights segment slot SegmentSlotOrder[j]:
 // bits A B C D E F G H M J P N K R against slots A B C D E F G H J K M N P R.
-inline constexpr std::array<int, kSegmentSlots> SegmentSlotOrder = {0, 1, 2, 3,  4,  5,  6,
+inline constexpr std::array<int, kSegmentSlots> SegmentSlotOrder = {0, 1,  2, 3,  4,  5, 6,
                                                                     7, 10, 8, 12, 11, 9, 13};
 // Letters of the segment slots, slot 0 to 13.
 inline constexpr std::string_view kSlotLetters = "ABCDEFGHJKMNPR";

@@ -1,11 +1,11 @@
 #include "core/model/project_file.h"
 
-#include "core/model/file_writer.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "core/model/file_writer.h"
 
 namespace lumadex {
 
@@ -55,8 +55,7 @@ std::vector<std::uint8_t> projectFileImage(const Project& p) {
 Status loadProjectImage(std::span<const std::uint8_t> image, Project& project) {
     if (image.size() < kFixedBlocksSize) {
         return Status::failure("the file is " + std::to_string(image.size()) +
-                               " bytes long, shorter than the " +
-                               std::to_string(kFixedBlocksSize) +
+                               " bytes long, shorter than the " + std::to_string(kFixedBlocksSize) +
                                " bytes every project file holds; it is not a project file or "
                                "it is damaged");
     }
@@ -103,7 +102,8 @@ Status loadProjectFile(const std::filesystem::path& path, Project& project) {
     // Nothing past the largest project is ever used, so a huge file is not read whole.
     std::vector<std::uint8_t> bytes(kLargestProjectFile);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return Status::failure("Cannot read " + quoted(path) + ": " + systemReason(errno));
+    if (in.bad())
+        return Status::failure("Cannot read " + quoted(path) + ": " + systemReason(errno));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     const Status s = loadProjectImage(bytes, project);
     if (!s) return Status::failure("Cannot load " + quoted(path) + ": " + s.message());

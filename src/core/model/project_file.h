@@ -36,8 +36,12 @@ inline constexpr std::size_t kLargestProjectFile =
     kFixedBlocksSize + kKeyNameBlockSize + kCrossDirectBlockSize;
 
 // Whether the settings record makes the file carry the optional blocks.
-inline bool carriesKeyNames(const ProjectHeader& h) { return h.keyNamesEdited != 0; }
-inline bool carriesCrossDirect(const ProjectHeader& h) { return h.crossDirectSet == 1; }
+inline bool carriesKeyNames(const ProjectHeader& h) {
+    return h.keyNamesEdited != 0;
+}
+inline bool carriesCrossDirect(const ProjectHeader& h) {
+    return h.crossDirectSet == 1;
+}
 
 // The exact bytes of the project file for this project.
 std::vector<std::uint8_t> projectFileImage(const Project& project);

@@ -63,36 +63,21 @@ std::bitset<kFigureShapes> shapes(std::initializer_list<Shape> list) {
 // The shapes of mask bit j on a 14-segment panel.
 std::bitset<kFigureShapes> shapesOf14(int bit) {
     switch (bit) {
-        case 0:
-            return shapes({A});
-        case 1:
-            return shapes({B});
-        case 2:
-            return shapes({C});
-        case 3:
-            return shapes({D});
-        case 4:
-            return shapes({E});
-        case 5:
-            return shapes({F});
-        case 6:
-            return shapes({G});
-        case 7:
-            return shapes({H1, H2, H3, H4});
-        case 8:
-            return shapes({M});
-        case 9:
-            return shapes({J});
-        case 10:
-            return shapes({P});
-        case 11:
-            return shapes({N1, N2, N3, N4});
-        case 12:
-            return shapes({K1, K2, K3, K4});
-        case 13:
-            return shapes({R1, R2, R3, R4});
-        default:
-            return {};
+        case 0: return shapes({A});
+        case 1: return shapes({B});
+        case 2: return shapes({C});
+        case 3: return shapes({D});
+        case 4: return shapes({E});
+        case 5: return shapes({F});
+        case 6: return shapes({G});
+        case 7: return shapes({H1, H2, H3, H4});
+        case 8: return shapes({M});
+        case 9: return shapes({J});
+        case 10: return shapes({P});
+        case 11: return shapes({N1, N2, N3, N4});
+        case 12: return shapes({K1, K2, K3, K4});
+        case 13: return shapes({R1, R2, R3, R4});
+        default: return {};
     }
 }
 
@@ -101,12 +86,9 @@ std::bitset<kFigureShapes> shapesOf14(int bit) {
 // 13 draw nothing.
 std::bitset<kFigureShapes> shapesOf8(int bit) {
     switch (bit) {
-        case 6:
-            return shapes({G, M});
-        case 7:
-            return shapes({H1, H2, H3, H4, N1, N2, N3, N4});
-        default:
-            return bit < 6 ? shapesOf14(bit) : std::bitset<kFigureShapes>{};
+        case 6: return shapes({G, M});
+        case 7: return shapes({H1, H2, H3, H4, N1, N2, N3, N4});
+        default: return bit < 6 ? shapesOf14(bit) : std::bitset<kFigureShapes>{};
     }
 }
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "core/panel/panel_geometry.h"
 #include "core/model/project.h"
+#include "core/panel/panel_geometry.h"
 
 namespace lumadex {
 

@@ -1,19 +1,15 @@
 #include "core/panel/panel_geometry.h"
 
-
-#include "core/model/driver_mode_table.h"
 #include "core/board/hex_byte.h"
+#include "core/model/driver_mode_table.h"
 
 namespace lumadex {
 
 int PanelGeometry::activeByteCount(int driverIc, int modeSet) {
     switch (driverIc) {
-        case kDriverHT1621:
-            return 32;
-        case kDriverHT1622:
-            return 64;
-        default:
-            return DriverModeTable::maxRamAddress(driverIc, modeSet).value_or(0);
+        case kDriverHT1621: return 32;
+        case kDriverHT1622: return 64;
+        default: return DriverModeTable::maxRamAddress(driverIc, modeSet).value_or(0);
     }
 }
 
@@ -58,12 +54,9 @@ std::vector<std::string> PanelGeometry::driverItems() {
 
 std::vector<std::string> PanelGeometry::modeItems(int driverIc) {
     switch (driverIc) {
-        case kDriverHT1621:
-            return {"4 COM,  32 Segment (HT1621)"};
-        case kDriverHT1622:
-            return {"8 COM,  32 Segment (HT1622)"};
-        default:
-            break;
+        case kDriverHT1621: return {"4 COM,  32 Segment (HT1621)"};
+        case kDriverHT1622: return {"8 COM,  32 Segment (HT1622)"};
+        default: break;
     }
     std::vector<std::string> items;
     const std::string name(DriverModeTable::driverName(driverIc));

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "core/board/board.h"
+#include "core/board/receive_frame.h"
+#include "core/model/project.h"
 #include "core/panel/panel_geometry.h"
 #include "core/panel/panel_grid_listener.h"
-#include "core/model/project.h"
-#include "core/board/receive_frame.h"
 
 namespace lumadex {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/board/board.h"
-#include "core/panel/panel_grid.h"
 #include "core/model/project.h"
+#include "core/panel/panel_grid.h"
 
 namespace lumadex {
 

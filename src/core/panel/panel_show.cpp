@@ -62,8 +62,7 @@ bool showWhatTakesName(ShowWhat what) {
 std::vector<std::string> showNames(Project& project, ShowWhat what) {
     // The editors' own lists, so that a name means what the page lists.
     switch (what) {
-        case ShowWhat::Text:
-            return TextEditor(project).names();
+        case ShowWhat::Text: return TextEditor(project).names();
         case ShowWhat::Digit: {
             SilentBoard board;
             ReceiveFrame frame;
@@ -77,8 +76,7 @@ std::vector<std::string> showNames(Project& project, ShowWhat what) {
             PanelGrid grid(project.header, board, frame);
             return IconEditor(project, grid).names();
         }
-        default:
-            return {};
+        default: return {};
     }
 }
 
@@ -136,8 +134,7 @@ namespace {
 bool pageSteps(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
                ShowSequence& steps) {
     switch (choice.what) {
-        case ShowWhat::Text:
-            return !TextEditor(project).showText(choice.position, steps).refused();
+        case ShowWhat::Text: return !TextEditor(project).showText(choice.position, steps).refused();
         case ShowWhat::Digit: {
             PanelSetup setup(project.header, grid, board);
             return !FontEditor(project, grid, setup).showFont(choice.position, steps).refused();
@@ -148,22 +145,15 @@ bool pageSteps(Project& project, const PanelShowChoice& choice, PanelGrid& grid,
             std::vector<int> marks;  // the text list's marks; there is no list here
             return !CrossDirectEditor(project).showCross(steps, marks).refused();
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
 void runOnce(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board) {
     switch (choice.what) {
-        case ShowWhat::Wheel:
-            playShow(wheelShowSequence(project), grid, board);
-            break;
-        case ShowWhat::AllOn:
-            grid.turnAllOn();
-            break;
-        case ShowWhat::AllOff:
-            grid.turnAllOff();
-            break;
+        case ShowWhat::Wheel: playShow(wheelShowSequence(project), grid, board); break;
+        case ShowWhat::AllOn: grid.turnAllOn(); break;
+        case ShowWhat::AllOff: grid.turnAllOff(); break;
         default: {
             ShowSequence steps;
             if (pageSteps(project, choice, grid, board, steps)) playShow(steps, grid, board);

@@ -16,9 +16,9 @@ struct ShowStep {
     enum class Kind { SetCell, DisplayOff, Pause };
 
     Kind kind = Kind::SetCell;
-    int cell = 0;     // SetCell: 0..511
-    bool on = true;   // SetCell: the state the cell is put into
-    int weight = 0;   // Pause: the weight (32, 64, 127, 128) of kPauseUnit
+    int cell = 0;    // SetCell: 0..511
+    bool on = true;  // SetCell: the state the cell is put into
+    int weight = 0;  // Pause: the weight (32, 64, 127, 128) of kPauseUnit
 
     static ShowStep set(int cell, bool on = true) { return {Kind::SetCell, cell, on, 0}; }
     static ShowStep displayOff() { return {Kind::DisplayOff, 0, false, 0}; }

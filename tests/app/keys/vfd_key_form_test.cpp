@@ -16,9 +16,9 @@
 #include "link/serial_link.h"
 #include "support/app_fixture.h"
 #include "support/cli_runner.h"
+#include "support/find_control.h"
 #include "support/pty_board.h"
 #include "support/temp_dir.h"
-#include "support/find_control.h"
 
 using lumadex::test::Bytes;
 

@@ -127,23 +127,12 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
     AppFixture app;
     lumadex::Project& p = app.context.project;
     switch (fault) {
-        case 0:
-            p.iconTable[2].bitMask = 0;
-            break;
-        case 1:
-            p.wheelTable[4].bitMask = 0;
-            break;
-        case 2:
-            break;  // the start-up design's digit warnings
-        case 3:
-            p.char14Table[2].setName("MODESET");
-            break;
-        case 4:
-            p.textTable[2].setName("STOP");
-            break;
-        case 5:
-            p.crossDirectTable[0] = {1, 5, 1, {{0x30, 0x01}}};
-            break;
+        case 0: p.iconTable[2].bitMask = 0; break;
+        case 1: p.wheelTable[4].bitMask = 0; break;
+        case 2: break;  // the start-up design's digit warnings
+        case 3: p.char14Table[2].setName("MODESET"); break;
+        case 4: p.textTable[2].setName("STOP"); break;
+        case 5: p.crossDirectTable[0] = {1, 5, 1, {{0x30, 0x01}}}; break;
         case 6:
             p.header.segmentSize = 8;
             p.char8Table[2].setName("MODESET");

@@ -1,17 +1,17 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/app_fixture.h"
-#include "support/find_control.h"
 #include "core/model/project_file.h"
 #include "core/textform/design_json.h"
 #include "link/serial_link.h"
+#include "support/app_fixture.h"
+#include "support/find_control.h"
 
 namespace {
 
@@ -279,7 +279,8 @@ void MainFormTest::ntPlatformClosesTheLinkAroundTheFileDialogs() {
         app.dialogs.fileNames = {path, path};
         QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
         QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
-        QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);  // cancelled
+        QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"),
+                          Qt::LeftButton);  // cancelled
         const QStringList expected =
             nt ? QStringList{"close", "reopen", "close", "reopen", "close"} : QStringList{};
         QCOMPARE(log, expected);

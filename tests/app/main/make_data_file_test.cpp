@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/firmware/header_generator.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
-#include "core/firmware/header_generator.h"
 
 namespace {
 
@@ -87,8 +87,9 @@ void MakeDataFileTest::besideTheProjectFileLastSaved() {
     CurrentFolder here(elsewhere.path());
     AppFixture app;
     app.dialogs.fileNames.push_back(projectDir.filePath(QStringLiteral("panel.vfd")));
-    QTest::mouseClick(control<QPushButton>(app.windows->mainForm.get(), QStringLiteral("MainSaveBtn")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        control<QPushButton>(app.windows->mainForm.get(), QStringLiteral("MainSaveBtn")),
+        Qt::LeftButton);
     QCOMPARE(app.windows->mainForm->projectFolder(), QDir(projectDir.path()).absolutePath());
 
     app.dialogs.yesNo.push_back(true);

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/app_fixture.h"
-#include "core/board/link_error.h"
-#include "support/pty_board.h"
-#include "support/find_control.h"
 #include "app/main/receive_data_model.h"
+#include "core/board/link_error.h"
 #include "link/serial_link.h"
+#include "support/app_fixture.h"
+#include "support/find_control.h"
+#include "support/pty_board.h"
 
 namespace {
 
@@ -68,8 +68,9 @@ QStringList entries(QComboBox* box) {
 }
 
 QString lostText(const QString& port) {
-    return QStringLiteral("The serial port %1 was disconnected or stopped answering, and the "
-                          "link has been closed. Pick a port in the port list to connect again.")
+    return QStringLiteral(
+               "The serial port %1 was disconnected or stopped answering, and the "
+               "link has been closed. Pick a port in the port list to connect again.")
         .arg(port);
 }
 

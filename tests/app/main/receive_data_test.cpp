@@ -4,11 +4,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "support/app_fixture.h"
-#include "support/find_control.h"
-#include "core/board/hex_byte.h"
 #include "app/main/receive_data_model.h"
 #include "app/widgets/receive_list_view.h"
+#include "core/board/hex_byte.h"
+#include "support/app_fixture.h"
+#include "support/find_control.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/widgets/ram_bit_cell.h"
+#include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
-#include "core/model/project_file.h"
-#include "app/widgets/ram_bit_cell.h"
 
 using lumadex::test::Bytes;
 using lumadex::test::command;

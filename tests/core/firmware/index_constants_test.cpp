@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "support/full_project.h"
 #include "core/firmware/header_generator.h"
+#include "support/full_project.h"
 #include "support/header_text.h"
 
 namespace lumadex {

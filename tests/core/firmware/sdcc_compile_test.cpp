@@ -14,9 +14,9 @@
 #include <sstream>
 #include <string>
 
-#include "support/full_project.h"
 #include "core/firmware/header_files.h"
 #include "core/firmware/key_file.h"
+#include "support/full_project.h"
 #include "support/temp_dir.h"
 
 namespace lumadex {

@@ -26,7 +26,8 @@ std::vector<std::uint8_t> readAll(const fs::path& p) {
 
 void writeAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // A project that differs from the start-up one in every block.
@@ -58,6 +59,7 @@ TEST(ProjectFileImage, FixedLayoutOffsets) {
     Project p = changedProject();
     const auto img = projectFileImage(p);
     ASSERT_EQ(img.size(), 11562u);
+    // clang-format off
     EXPECT_EQ(img[7 * 3 + 0], 8);         // wheel record 7
     EXPECT_EQ(img[7 * 3 + 1], 0x3F);
     EXPECT_EQ(img[150], 1);               // IconTable starts with TITLE
@@ -73,9 +75,10 @@ TEST(ProjectFileImage, FixedLayoutOffsets) {
     EXPECT_EQ(img[7330 + 21 + 19], 179);
     EXPECT_EQ(img[11430 + 47], 0x12);     // VfdKeyTable
     EXPECT_EQ(img[11478 + 63], 0x07);     // IrKeyTable
+    // clang-format on
     const std::vector<std::uint8_t> header(img.begin() + 11542, img.end());
-    EXPECT_EQ(header, (std::vector<std::uint8_t>{15, 48, 0, 7, 8, 12, 0, 0x00, 0xFF, 0, 0, 0, 0,
-                                                 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(header, (std::vector<std::uint8_t>{15, 48, 0, 7, 8, 12, 0, 0x00, 0xFF, 0,
+                                                 0,  0,  0, 0, 0, 0,  0, 0,    0,    0}));
 }
 
 TEST(ProjectFileImage, OptionalBlocksFollowTheHeader) {
@@ -89,7 +92,8 @@ TEST(ProjectFileImage, OptionalBlocksFollowTheHeader) {
         {0, 1, 11942, -1, 11562},
         {1, 0, 16362, 11562, -1},
         {7, 1, 16742, 11562, 16362},
-        {0, 2, 11562, -1, -1},    // only exactly 1 carries the direct-cross table
+        {0, 2, 11562, -1, -1},  // only exactly 1 carries the
+                                // direct-cross table
         {1, 255, 16362, 11562, -1},
     };
     for (const auto& c : cases) {

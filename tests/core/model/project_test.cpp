@@ -87,10 +87,12 @@ TEST(ProjectStart, DigitLayoutInsideEachPairOfBytes) {
         std::uint8_t mask;
     };
     // slot: A B C D E F G H J K M N P R
+    // clang-format off
     const Case layout[] = {{0, 0, 0x01},  {1, 0, 0x10},  {2, 1, 0x01},  {3, 1, 0x10},
                            {4, 1, 0x02},  {5, 0, 0x20},  {6, 0, 0x80},  {7, 0, 0x04},
                            {8, 0, 0x02},  {9, 0, 0x08},  {10, 0, 0x40}, {11, 1, 0x08},
                            {12, 0, 0x02}, {13, 1, 0x04}};
+    // clang-format on
     const std::pair<const char*, int> digits[] = {
         {"SEG_TITLE_HIGH", 0x08}, {"SEG_TITLE_LOW", 0x08}, {"SEG_CHAP_HIGH", 0x0C},
         {"SEG_CHAP_LOW", 0x0A},   {"SEG_HR", 0x08},        {"SEG_MIN_HIGH", 0x06},
@@ -196,10 +198,12 @@ TEST(ProjectStart, KeyNamesAndKeyTables) {
         int code;
         int type;
     };
+    // clang-format off
     const Case cases[] = {{0, "IR_NUM0", 0x00, 1},       {10, "IR_ADD10", 0x0A, 1},
                           {13, "IR_UP", 13, 2},          {18, "IR_PLAY", 0x12, 3},
                           {81, "IR_AUD_LR", 81, 8},      {100, "IR_SHIFT", 0x64, 13},
                           {101, "IR_NONE", 0xFF, 14}};
+    // clang-format on
     for (const auto& c : cases) {
         const auto& r = p.irKeyNameTable[static_cast<std::size_t>(c.entry)];
         EXPECT_EQ(r.nameText(), c.name);
@@ -228,8 +232,9 @@ TEST(TableCount, FullTableCountsCapacityAndLaterRecordsAreIgnored) {
 TEST(SegmentSlotOrderTable, MapsPatternBitsToSlots) {
     const std::string bitLetters = "ABCDEFGHMJPNKR";
     for (int j = 0; j < kSegmentSlots; ++j)
-        EXPECT_EQ(kSlotLetters[static_cast<std::size_t>(SegmentSlotOrder[static_cast<std::size_t>(j)])],
-                  bitLetters[static_cast<std::size_t>(j)]);
+        EXPECT_EQ(
+            kSlotLetters[static_cast<std::size_t>(SegmentSlotOrder[static_cast<std::size_t>(j)])],
+            bitLetters[static_cast<std::size_t>(j)]);
 }
 
 TEST(DriverModes, ListsAndLookups) {
@@ -244,11 +249,13 @@ TEST(DriverModes, ListsAndLookups) {
         std::optional<int> position, maxRam;
     };
     const Case cases[] = {
+        // clang-format off
         {0, 7, 0, 24},  {0, 15, 8, 48},  {0, 3, std::nullopt, std::nullopt},
         {1, 0, 0, 8},   {1, 3, 3, 14},   {1, 7, 7, 22},
         {2, 0, 0, 12},  {2, 8, 8, 36},   {2, 9, std::nullopt, std::nullopt},
         {3, 0, 0, std::nullopt},         {4, 5, 0, std::nullopt},
         {9, 3, std::nullopt, std::nullopt},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ic " << c.ic << " mode " << c.mode);

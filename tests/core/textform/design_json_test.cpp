@@ -68,24 +68,14 @@ Project generatedDesign(std::mt19937& rng) {
     p.header.irSysCode1 = byte();
     for (int k = pick(0, 30); k > 0; --k) {
         switch (pick(0, 8)) {
-            case 0:
-                p.iconTable[pick(0, 99)].setName(name(22));
-                break;
-            case 1:
-                p.iconTable[pick(0, 40)].bitMask = byte();
-                break;
-            case 2:
-                p.char14Table[pick(0, 79)].setName(name(22));
-                break;
+            case 0: p.iconTable[pick(0, 99)].setName(name(22)); break;
+            case 1: p.iconTable[pick(0, 40)].bitMask = byte(); break;
+            case 2: p.char14Table[pick(0, 79)].setName(name(22)); break;
             case 3:
                 p.char8Table[pick(0, 40)].setPattern(static_cast<std::uint16_t>(pick(0, 0xFFFF)));
                 break;
-            case 4:
-                p.textTable[pick(0, 30)].cells[pick(0, 19)] = byte();
-                break;
-            case 5:
-                p.textTable[pick(0, 99)].setName(name(20));
-                break;
+            case 4: p.textTable[pick(0, 30)].cells[pick(0, 19)] = byte(); break;
+            case 5: p.textTable[pick(0, 99)].setName(name(20)); break;
             case 6: {
                 auto& r = p.crossDirectTable[pick(0, 3)];
                 r.number = static_cast<std::uint8_t>(pick(0, 4));
@@ -94,9 +84,7 @@ Project generatedDesign(std::mt19937& rng) {
                 r.pairs[pick(0, 7)] = {byte(), byte()};
                 break;
             }
-            case 7:
-                p.irKeyNameTable[pick(0, 110)].setName(name(31));
-                break;
+            case 7: p.irKeyNameTable[pick(0, 110)].setName(name(31)); break;
             case 8:
                 p.vfdKeyTable[pick(0, 47)] = byte();
                 p.irKeyTable[pick(0, 63)] = byte();

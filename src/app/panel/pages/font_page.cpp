@@ -9,11 +9,11 @@
 #include "app/panel/vfd_form.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
+#include "app/widgets/digit_figure.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/outcome_view.h"
 #include "app/widgets/page_controls.h"
-#include "app/widgets/digit_figure.h"
 
 using lumadex::EditOutcome;
 using lumadex::kSegmentSlots;
