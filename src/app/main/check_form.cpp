@@ -31,7 +31,7 @@ TCheckForm::TCheckForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(close, &QPushButton::clicked, this, &TCheckForm::CheckCloseBtnClick);
 }
 
-void TCheckForm::showFindings(std::vector<lumadex::Finding> findings) {
+void TCheckForm::showFindings(std::vector<lumadex::Finding> findings, bool errorsOnly) {
     findings_ = std::move(findings);
     list_->clear();
     int errors = 0;
@@ -43,12 +43,17 @@ void TCheckForm::showFindings(std::vector<lumadex::Finding> findings) {
         }
     }
     const int warnings = static_cast<int>(findings_.size()) - errors;
-    summary_->setText(findings_.empty()
-                          ? QStringLiteral("&Findings: none")
-                          : QStringLiteral("&Findings: %1 error(s), %2 warning(s); double-click "
-                                           "one to open its record")
-                                .arg(errors)
-                                .arg(warnings));
+    if (findings_.empty())
+        summary_->setText(QStringLiteral("&Findings: none"));
+    else if (errorsOnly)
+        summary_->setText(QStringLiteral("&Findings: %1 error(s) that stop the firmware build; "
+                                         "double-click one to open its record")
+                              .arg(errors));
+    else
+        summary_->setText(QStringLiteral("&Findings: %1 error(s), %2 warning(s); double-click "
+                                         "one to open its record")
+                              .arg(errors)
+                              .arg(warnings));
     if (!findings_.empty()) list_->setCurrentRow(0);
 }
 

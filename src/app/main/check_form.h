@@ -18,7 +18,9 @@ public:
     explicit TCheckForm(QWidget* parent = nullptr);
 
     // Lists the findings (a line saying there are none when the list is empty).
-    void showFindings(std::vector<lumadex::Finding> findings);
+    // Lists the findings; with errorsOnly, the list holds only the errors
+    // (before "Make Data File ") and the summary counts nothing else.
+    void showFindings(std::vector<lumadex::Finding> findings, bool errorsOnly = false);
     const std::vector<lumadex::Finding>& findings() const { return findings_; }
 
     // Called with the finding the user double-clicks.

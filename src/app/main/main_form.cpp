@@ -248,7 +248,7 @@ void TMainForm::MainMakeBtnClick() {
         if (f.level == lumadex::FindingLevel::Error) errors.push_back(std::move(f));
     if (!errors.empty()) {
         TCheckForm* form = checkForm();
-        form->showFindings(std::move(errors));
+        form->showFindings(std::move(errors), /*errorsOnly=*/true);
         showTool(form);
         if (!context_.dialogs->question(QStringLiteral(
                 "The design has errors that will stop the firmware build. Make the files anyway?")))

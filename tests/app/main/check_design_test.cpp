@@ -1,6 +1,7 @@
 // "Check Design": the findings window, opening a finding's record, and the
 // check that "Make Data File " runs before it writes.
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -189,6 +190,11 @@ void CheckDesignTest::makeDataFileWithErrorsAsksAndNoWritesNothing() {
     QVERIFY(form && form->isVisible());
     QCOMPARE(listed(form).size(), 1);
     QVERIFY(listed(form).front().startsWith(QStringLiteral("error: TextTable record 3")));
+    // The design has warnings too; a summary of the errors alone does not
+    // claim there are none.
+    QCOMPARE(control<QLabel>(form, QStringLiteral("FindingLabel"))->text(),
+             QStringLiteral("&Findings: 1 error(s) that stop the firmware build; double-click one "
+                            "to open its record"));
 }
 
 void CheckDesignTest::makeDataFileWithErrorsWritesOnYes() {
