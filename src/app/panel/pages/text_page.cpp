@@ -80,7 +80,7 @@ void TextPage::buildControls() {
         this, this,
         {
             {"TxtAddBtn", "Add Text", {8, 290, 63, 24}, &TextPage::TxtAddBtnClick},
-            {"DelTxBtn", "Delete Txt ", {73, 290, 63, 24}, &TextPage::DelTxBtnClick},
+            {"DelTxBtn", "Delete Txt ", {72, 290, 67, 24}, &TextPage::DelTxBtnClick},
             {"ChanNamrBtn", "Change Name", {8, 316, 128, 24}, &TextPage::ChanNamrBtnClick},
             {"Button3", "Clear Txt", {8, 342, 63, 24}, &TextPage::Button3Click},
             {"TxtClrAllBtn", "Clear All", {73, 342, 63, 24}, &TextPage::TxtClrAllBtnClick},
