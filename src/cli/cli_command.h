@@ -13,6 +13,10 @@
 
 #include "core/model/status.h"
 
+namespace lumadex {
+class Project;
+}
+
 namespace lumadex::cli {
 
 inline constexpr int kExitOk = 0;
@@ -47,6 +51,16 @@ CLI::App* addSubcommand(CLI::App& parent, const Command& command);
 
 // Writes bytes to the file, or to standard output when the path is "-".
 Status writeOutput(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The DESIGN argument and the -o option of the commands that turn a design
+// into one file.
+void addDesignArgument(CLI::App* sub, std::string& design);
+void addOutputOption(CLI::App* sub, std::string& out, const std::string& what);
+
+// The run of such a command: loads the design (either form), makes the file's
+// bytes from it and writes them to OUT ("-": standard output).
+int writeDesignAs(const std::string& design, const std::string& out,
+                  const std::function<std::string(const Project&)>& render);
 
 Run addNew(CLI::App& parent, const Command& self);
 Run addHeaders(CLI::App& parent, const Command& self);

@@ -1,10 +1,8 @@
 #include <memory>
 
 #include "cli/cli_command.h"
-#include "core/model/file_writer.h"
 #include "core/model/project.h"
 #include "core/model/project_file.h"
-#include "core/textform/design_file.h"
 #include "core/textform/design_json.h"
 
 namespace lumadex::cli {
@@ -22,20 +20,9 @@ struct ConvertOptions {
 Run addExport(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<ConvertOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("DESIGN", o->design, "the design, .vfd or text form")
-        ->required()
-        ->type_name("");
-    sub->add_option("-o", o->out, "the text form to write, - for standard output")
-        ->required()
-        ->type_name("FILE");
-    return [o] {
-        Project project;
-        const Status loaded = loadDesignFile(o->design, project);
-        if (!loaded) return fail(loaded.message());
-        const Status written = writeOutput(o->out, asBytes(designJsonText(project)));
-        if (!written) return fail(written.message());
-        return kExitOk;
-    };
+    addDesignArgument(sub, o->design);
+    addOutputOption(sub, o->out, "the text form to write");
+    return [o] { return writeDesignAs(o->design, o->out, designJsonText); };
 }
 
 // import DESIGN.json -o DESIGN.vfd: the .vfd project file of a design (either
@@ -43,19 +30,13 @@ Run addExport(CLI::App& parent, const Command& self) {
 Run addImport(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<ConvertOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("DESIGN", o->design, "the design, text form or .vfd")
-        ->required()
-        ->type_name("");
-    sub->add_option("-o", o->out, "the project file to write, - for standard output")
-        ->required()
-        ->type_name("FILE");
+    addDesignArgument(sub, o->design);
+    addOutputOption(sub, o->out, "the project file to write");
     return [o] {
-        Project project;
-        const Status loaded = loadDesignFile(o->design, project);
-        if (!loaded) return fail(loaded.message());
-        const Status written = writeOutput(o->out, projectFileImage(project));
-        if (!written) return fail(written.message());
-        return kExitOk;
+        return writeDesignAs(o->design, o->out, [](const Project& project) {
+            const std::vector<std::uint8_t> image = projectFileImage(project);
+            return std::string(image.begin(), image.end());
+        });
     };
 }
 

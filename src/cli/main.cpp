@@ -5,6 +5,8 @@
 
 #include "cli/cli_command.h"
 #include "core/model/file_writer.h"
+#include "core/model/project.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex::cli {
 namespace {
@@ -148,6 +150,24 @@ CLI::App* addSubcommand(CLI::App& parent, const Command& command) {
 Status writeOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (path == kStandardStream) return writeStandardOutput(bytes);
     return writeFileSafely(path, bytes);
+}
+
+void addDesignArgument(CLI::App* sub, std::string& design) {
+    sub->add_option("DESIGN", design, "the design, .vfd or text form")->required()->type_name("");
+}
+
+void addOutputOption(CLI::App* sub, std::string& out, const std::string& what) {
+    sub->add_option("-o", out, what + ", - for standard output")->required()->type_name("FILE");
+}
+
+int writeDesignAs(const std::string& design, const std::string& out,
+                  const std::function<std::string(const Project&)>& render) {
+    Project project;
+    const Status loaded = loadDesignFile(design, project);
+    if (!loaded) return fail(loaded.message());
+    const Status written = writeOutput(out, asBytes(render(project)));
+    if (!written) return fail(written.message());
+    return kExitOk;
 }
 
 int runCommandLine(int argc, char** argv) {
