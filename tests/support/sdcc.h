@@ -28,16 +28,20 @@ struct SdccResult {
     bool clean = true;
     // What the compiler said, each run introduced by its defines.
     std::string output;
+    // The exit status of the (last) run; -1 when it did not exit normally.
+    int exitStatus = 0;
 };
 
+// Runs a shell command with its standard error joined to its output.
 inline SdccResult runSdcc(const std::string& command) {
     SdccResult r;
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return {false, "cannot run sdcc"};
+    if (pipe == nullptr) return {false, "cannot run sdcc", -1};
     char buf[512];
     while (std::fgets(buf, sizeof buf, pipe) != nullptr) r.output += buf;
     const int status = ::pclose(pipe);
-    r.clean = WIFEXITED(status) && WEXITSTATUS(status) == 0 && r.output.empty();
+    r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.clean = r.exitStatus == 0 && r.output.empty();
     return r;
 }
 

@@ -5,11 +5,8 @@
 // table, then "vfd_cus.h" and the key tables. SDCC takes the Keil-style
 // memory keywords through -Dcode=__code -Dxdata=__xdata.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,30 +14,11 @@
 #include "core/firmware/header_files.h"
 #include "core/firmware/key_file.h"
 #include "support/full_project.h"
+#include "support/sdcc.h"
 #include "support/temp_dir.h"
 
 namespace lumadex {
 namespace {
-
-bool sdccAvailable() {
-    return std::system("command -v sdcc >/dev/null 2>&1") == 0;
-}
-
-struct CompileResult {
-    int exitStatus;
-    std::string output;
-};
-
-CompileResult run(const std::string& command) {
-    CompileResult r{-1, {}};
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe) != nullptr) r.output += buf;
-    const int status = ::pclose(pipe);
-    r.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 // The firmware side: types, the key names, and a function that uses every
 // table, so a table of a wrong type or size fails to compile.
@@ -221,7 +199,7 @@ Project emptyDesign() {
 class FirmwareBuild : public ::testing::TestWithParam<FirmwareCase> {};
 
 TEST_P(FirmwareBuild, GeneratedFilesCompileForThe8051WithAndWithoutTestVfd) {
-    if (!sdccAvailable())
+    if (!test::sdccAvailable())
         GTEST_SKIP() << "sdcc is not on PATH: install the sdcc package to compile the generated "
                         "headers for the 8051";
     const FirmwareCase& c = GetParam();
@@ -233,9 +211,9 @@ TEST_P(FirmwareBuild, GeneratedFilesCompileForThe8051WithAndWithoutTestVfd) {
     std::ofstream(dir / "firmware.c") << firmwareSource(p);
 
     for (const char* testVfd : {"", " -DTEST_VFD"}) {
-        const CompileResult r =
-            run("cd '" + dir.path().string() + "' && sdcc -mmcs51 -Dcode=__code -Dxdata=__xdata" +
-                testVfd + " -c firmware.c");
+        const test::SdccResult r = test::runSdcc("cd '" + dir.path().string() +
+                                                 "' && sdcc -mmcs51 -Dcode=__code -Dxdata=__xdata" +
+                                                 testVfd + " -c firmware.c");
         EXPECT_EQ(r.exitStatus, 0) << c.name << testVfd << ":\n" << r.output;
         std::istringstream lines(r.output);
         for (std::string line; std::getline(lines, line);) {
