@@ -21,28 +21,11 @@
 
 namespace panel_window {
 
+using ::clickItem;
 using ::control;
-
-inline QStringList items(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
-inline int selectedRow(QListWidget* list) {
-    const auto s = list->selectedItems();
-    return s.isEmpty() ? -1 : list->row(s.first());
-}
-
-inline void clickItem(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-inline QColor textColour(QLineEdit* edit) {
-    return edit->palette().color(QPalette::Text);
-}
+using ::items;
+using ::selectedRow;
+using ::textColour;
 
 // The label whose buddy the control is; null when none.
 inline QLabel* buddyLabel(QWidget* control) {

@@ -24,19 +24,6 @@ namespace {
 constexpr int kIrPlay = 18;  // keyCode 0x12
 constexpr int kIrStop = 20;  // keyCode 0x14
 
-QList<int> tickedRows(const QListWidget* list) {
-    QList<int> out;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked) out << i;
-    return out;
-}
-
-void clickRow(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 void click(QWidget* w, const char* button) {
     QTest::mouseClick(control<QPushButton>(w, button), Qt::LeftButton);
 }
@@ -48,10 +35,6 @@ QByteArray bytes(const Bytes& values) {
 // A six-byte report whose kind byte sits at position 2 (and 0 at position 3).
 QByteArray report(int kind, int value) {
     return bytes({0x00, 0x00, std::uint8_t(kind), 0x00, std::uint8_t(value), 0x00});
-}
-
-QColor textColour(QLineEdit* b) {
-    return b->palette().color(QPalette::Text);
 }
 
 }  // namespace
@@ -148,7 +131,7 @@ void IrKeyFormTest::remoteSessionAssignsBySlotRuleAndWritesTheFile() {
 
     auto* names = control<QListWidget>(w, "IRKeyDefList");
     auto* slotList = control<QListWidget>(w, "IRKeyList");
-    clickRow(names, kIrPlay);
+    clickItem(names, kIrPlay);
     click(w, "IRAssignBtn");
     // 0x45 lands on slot 0x25, line 38.
     QCOMPARE(slotList->item(0x25)->text(), QStringLiteral("(38)  IR_PLAY"));
@@ -159,7 +142,7 @@ void IrKeyFormTest::remoteSessionAssignsBySlotRuleAndWritesTheFile() {
     // A value in the gap shares the slot of 0x05; 0x60 is refused.
     board.send(report(0xF3, 0x25));
     QTRY_COMPARE(data->text(), QStringLiteral("0x25"));
-    clickRow(names, kIrStop);
+    clickItem(names, kIrStop);
     click(w, "IRAssignBtn");
     QCOMPARE(slotList->item(5)->text(), QStringLiteral("(6)  IR_STOP"));
     board.send(report(0xF3, 0x60));
@@ -195,7 +178,7 @@ void IrKeyFormTest::refusalsAndClearKey() {
     auto* slotList = control<QListWidget>(w, "IRKeyList");
     const lumadex::Project start = app.context.project;
     click(w, "IRAssignBtn");
-    clickRow(control<QListWidget>(w, "IRKeyDefList"), kIrPlay);
+    clickItem(control<QListWidget>(w, "IRKeyDefList"), kIrPlay);
     click(w, "IRAssignBtn");
     click(w, "IRClrBtn");
     click(w, "IRAddBtn");
@@ -208,7 +191,7 @@ void IrKeyFormTest::refusalsAndClearKey() {
     app.windows->receiveDispatcher->deliver(report(0xF3, 0x5F));
     click(w, "IRAssignBtn");
     QCOMPARE(slotList->item(63)->text(), QStringLiteral("(64)  IR_PLAY"));
-    clickRow(slotList, 63);
+    clickItem(slotList, 63);
     click(w, "IRClrBtn");
     QCOMPARE(slotList->item(63)->text(), QStringLiteral("(64)  IR_NONE"));
     QVERIFY(tickedRows(slotList).isEmpty());

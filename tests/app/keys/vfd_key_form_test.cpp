@@ -28,30 +28,6 @@ constexpr int kIrPlay = 18;  // row of IR_PLAY, keyCode 0x12
 constexpr int kIrStop = 20;
 constexpr int kIrNone = 101;
 
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
-QList<int> tickedRows(const QListWidget* list) {
-    QList<int> out;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked) out << i;
-    return out;
-}
-
-int selected(const QListWidget* list) {
-    const auto rows = list->selectedItems();
-    return rows.isEmpty() ? -1 : list->row(rows.first());
-}
-
-void clickRow(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 void click(QWidget* w, const char* button) {
     QTest::mouseClick(control<QPushButton>(w, button), Qt::LeftButton);
 }
@@ -202,7 +178,7 @@ void VfdKeyFormTest::boardSessionAssignsSwitchesLedsAndWritesTheFile() {
     board.send(bytes({0x26, 0x26}) + panelKeyReport(5));
     QTRY_COMPARE(keyVal->text(), QStringLiteral("0x05"));
     QVERIFY(isRed(keyVal));
-    clickRow(names, kIrPlay);
+    clickItem(names, kIrPlay);
     click(w, "VKeyAssBtn");
     QCOMPARE(app.dialogs.shown.size(), size_t(0));
     QCOMPARE(app.context.project.vfdKeyTable[5], 0x12);
@@ -216,7 +192,7 @@ void VfdKeyFormTest::boardSessionAssignsSwitchesLedsAndWritesTheFile() {
     QCOMPARE(slotList->count(), 24);
     board.send(panelKeyReport(30));
     QTRY_COMPARE(keyVal->text(), QStringLiteral("0x1E"));
-    clickRow(names, kIrStop);
+    clickItem(names, kIrStop);
     click(w, "VKeyAssBtn");
     QCOMPARE(app.dialogs.texts("message"),
              QStringList{"Driver Ic setup error,Please setup against!"});
@@ -264,7 +240,7 @@ void VfdKeyFormTest::refusalsShowTheirMessagesAndChangeNothing() {
 
     click(w, "VFDChange");
     click(w, "VKeyAssBtn");
-    clickRow(names, kIrPlay);
+    clickItem(names, kIrPlay);
     click(w, "VKeyAssBtn");  // nothing reported, box empty
     click(w, "VFDChange");   // no new name typed
     click(w, "VKAddBtn");
@@ -282,11 +258,11 @@ void VfdKeyFormTest::refusalsShowTheirMessagesAndChangeNothing() {
     QCOMPARE(slotList->item(0)->text(), QStringLiteral("(0)  IR_PLAY"));
     QCOMPARE(tickedRows(slotList), QList<int>{0});
     // "Clear Key" on that line: IR_NONE again, unticked, the line still selected.
-    clickRow(slotList, 0);
+    clickItem(slotList, 0);
     click(w, "VKeyClrtBtn");
     QCOMPARE(slotList->item(0)->text(), QStringLiteral("(0)  IR_NONE"));
     QVERIFY(tickedRows(slotList).isEmpty());
-    QCOMPARE(selected(slotList), 0);
+    QCOMPARE(selectedRow(slotList), 0);
     // The name's tick stays until the name list is filled again.
     QCOMPARE(tickedRows(names), QList<int>{kIrPlay});
     QVERIFY(app.context.project == start);
@@ -305,7 +281,7 @@ void VfdKeyFormTest::namesAddedOrRenamedAreListedInBothWindows() {
 
     // A name assigned here is ticked until a name list refill.
     app.windows->receiveDispatcher->deliver(panelKeyReport(3));
-    clickRow(vfdNames, kIrPlay);
+    clickItem(vfdNames, kIrPlay);
     click(vfd, "VKeyAssBtn");
     QCOMPARE(tickedRows(vfdNames), QList<int>{kIrPlay});
 
@@ -313,7 +289,7 @@ void VfdKeyFormTest::namesAddedOrRenamedAreListedInBothWindows() {
     click(vfd, "VKAddBtn");
     QCOMPARE(vfdNames->count(), 103);
     QCOMPARE(vfdNames->item(102)->text(), QStringLiteral("K1"));
-    QCOMPARE(selected(vfdNames), 102);
+    QCOMPARE(selectedRow(vfdNames), 102);
     QCOMPARE(items(irNames), items(vfdNames));
     QVERIFY(tickedRows(vfdNames).isEmpty());
     QCOMPARE(app.context.project.irKeyNameTable[102].keyCode, 0x66);
@@ -324,16 +300,16 @@ void VfdKeyFormTest::namesAddedOrRenamedAreListedInBothWindows() {
     click(ir, "IRAddBtn");
     QCOMPARE(irNames->item(103)->text(), QString(29, QLatin1Char('L')));
     QCOMPARE(vfdNames->item(103)->text(), QString(29, QLatin1Char('L')));
-    QCOMPARE(selected(irNames), 103);
+    QCOMPARE(selectedRow(irNames), 103);
 
     // A rename in the IR window: both name lists at once, the slot list at
     // its next refill.
-    clickRow(irNames, kIrNone);
+    clickItem(irNames, kIrNone);
     typeInto(control<QLineEdit>(ir, "InVKeyEdit"), QStringLiteral("NO_KEY"));
     click(ir, "IRChangeName");
     QCOMPARE(vfdNames->item(kIrNone)->text(), QStringLiteral("NO_KEY"));
     QCOMPARE(irNames->item(kIrNone)->text(), QStringLiteral("NO_KEY"));
-    QCOMPARE(selected(irNames), kIrNone);
+    QCOMPARE(selectedRow(irNames), kIrNone);
     auto* vfdSlots = control<QListWidget>(vfd, "VFDKeyList");
     QCOMPARE(vfdSlots->item(0)->text(), QStringLiteral("(0)  IR_NONE"));
     pickWithKeys(control<QComboBox>(vfd, "VFDICBox"), 1);
@@ -351,21 +327,21 @@ void VfdKeyFormTest::keyTypeBoxFollowsAndJumps() {
     auto* types = control<QComboBox>(w, "KeyTypeBox");
     QCOMPARE(types->currentIndex(), -1);
 
-    clickRow(names, kIrPlay);
+    clickItem(names, kIrPlay);
     QCOMPARE(types->currentText(), QStringLiteral("Normal playback key"));
-    QCOMPARE(selected(names), kIrPlay);
+    QCOMPARE(selectedRow(names), kIrPlay);
     // One down: "Trick mode control key", whose first name is IR_FF.
     pickWithKeys(types, 3);
-    QCOMPARE(names->item(selected(names))->text(), QStringLiteral("IR_FF"));
+    QCOMPARE(names->item(selectedRow(names))->text(), QStringLiteral("IR_FF"));
     pickWithKeys(types, 13);
-    QCOMPARE(selected(names), kIrNone);
+    QCOMPARE(selectedRow(names), kIrNone);
     QVERIFY(names->viewport()->rect().intersects(names->visualItemRect(names->item(kIrNone))));
     // Back to the numbers; the arrow keys in the list move the box along.
     pickWithKeys(types, 0);
-    QCOMPARE(selected(names), 0);
+    QCOMPARE(selectedRow(names), 0);
     names->setFocus();
     for (int i = 0; i < 13; ++i) QTest::keyClick(names, Qt::Key_Down);
-    QCOMPARE(selected(names), 13);
+    QCOMPARE(selectedRow(names), 13);
     QCOMPARE(types->currentText(), QStringLiteral("Arrow key"));
 }
 
@@ -410,7 +386,7 @@ void VfdKeyFormTest::projectLoadSetsTheKeyIcAndRefills() {
         TVFDForm* panel = app.windows->vfdForm.get();
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
-        clickRow(control<QListWidget>(panel, "DriverBox"), c.driverIc == 0 ? 1 : 0);
+        clickItem(control<QListWidget>(panel, "DriverBox"), c.driverIc == 0 ? 1 : 0);
         QCOMPARE(int(app.context.project.header.driverIc), c.driverIc == 0 ? 1 : 0);
         QCOMPARE(w->editor().keyIcType(), before);
         QCOMPARE(ic->currentText(), QString::fromLatin1(c.box));

@@ -41,17 +41,6 @@ QLabel* ramLabel(QWidget* w, int address) {
                                   .replace("RAM", "Ram"));
 }
 
-QStringList items(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
-void clickItem(QListWidget* list, int row) {
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
-
 QColor textColour(QWidget* w, QPalette::ColorRole role) {
     return w->palette().color(role);
 }

@@ -17,12 +17,6 @@
 
 namespace {
 
-void clickItem(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
-
 // The Char page of a whole program's panel editor, reached by a click on its
 // tab.
 struct CharPageFixture {

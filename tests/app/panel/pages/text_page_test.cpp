@@ -19,18 +19,6 @@ using lumadex::test::concat;
 
 namespace {
 
-QStringList items(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
-
-void clickItem(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
-
 Bytes write(std::uint8_t address, std::uint8_t value) {
     return command(0x21, address, value);
 }
