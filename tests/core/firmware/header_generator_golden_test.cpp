@@ -31,7 +31,7 @@ TEST_P(StoredDesign, GivesTheStoredBytesOfBothHeaders) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, StoredDesign,
                          ::testing::Values("startup", "startup_8seg", "eight_segment_16311",
-                                           "lcd_ht1622", "twenty_positions", "special_digits",
+                                           "lcd_ht1622", "twenty_positions", "renamed_digits",
                                            "full_capacity"));
 
 }  // namespace
