@@ -24,9 +24,7 @@ struct CheckOptions {
 Run addCheck(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<CheckOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("DESIGN", o->project, "the design, .vfd or text form")
-        ->required()
-        ->type_name("");
+    addDesignArgument(sub, o->project);
     sub->add_flag("--werror", o->werror, "warnings count as errors for the exit status");
     return [o] {
         Project project;

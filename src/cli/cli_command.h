@@ -52,8 +52,8 @@ CLI::App* addSubcommand(CLI::App& parent, const Command& command);
 // Writes bytes to the file, or to standard output when the path is "-".
 Status writeOutput(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// The DESIGN argument and the -o option of the commands that turn a design
-// into one file.
+// The required DESIGN argument of the commands that read a design, and the
+// -o option of those that turn it into one file.
 void addDesignArgument(CLI::App* sub, std::string& design);
 void addOutputOption(CLI::App* sub, std::string& out, const std::string& what);
 

@@ -167,9 +167,7 @@ int runShow(const ShowOptions& o, const Command& self) {
 Run addShow(CLI::App& parent, const Command& self) {
     auto o = std::make_shared<ShowOptions>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("DESIGN", o->design, "the design, .vfd or text form")
-        ->required()
-        ->type_name("");
+    addDesignArgument(sub, o->design);
     sub->add_option("WHAT", o->what, "what to light, with its NAME where it takes one")
         ->type_name("");
     sub->add_option("--port", o->port, "the serial device of the board")->type_name("DEVICE");
