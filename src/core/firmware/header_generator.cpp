@@ -503,24 +503,22 @@ GeneratedText cusText(const Project& project, std::string_view func) {
     return out;
 }
 
+}  // namespace
+
 void upperCaseTextNames(Project& project) {
     const int n = tableCount(project.textTable);
     for (int m = 0; m < n; ++m) upperCaseName(project.textTable[static_cast<std::size_t>(m)]);
 }
 
-}  // namespace
-
 std::string HeaderGenerator::vfdCus(const Project& project) {
     return cusText(project, funcText(project).text()).bytes();
 }
 
-std::string HeaderGenerator::vfdFunc(Project& project) {
-    upperCaseTextNames(project);
+std::string HeaderGenerator::vfdFunc(const Project& project) {
     return funcText(project).bytes();
 }
 
-GeneratedHeaders HeaderGenerator::generate(Project& project) {
-    upperCaseTextNames(project);
+GeneratedHeaders HeaderGenerator::generate(const Project& project) {
     const GeneratedText func = funcText(project);
     GeneratedHeaders headers;
     headers.vfdCus = cusText(project, func.text()).bytes();

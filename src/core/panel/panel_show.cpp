@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/board/receive_frame.h"
+#include "core/edit/project_document.h"
 #include "core/panel/cross_direct_editor.h"
 #include "core/panel/font_editor.h"
 #include "core/panel/grid_cell.h"
@@ -61,20 +62,21 @@ bool showWhatTakesName(ShowWhat what) {
 
 std::vector<std::string> showNames(Project& project, ShowWhat what) {
     // The editors' own lists, so that a name means what the page lists.
+    ProjectDocument document(project);
     switch (what) {
-        case ShowWhat::Text: return TextEditor(project).names();
+        case ShowWhat::Text: return TextEditor(document).names();
         case ShowWhat::Digit: {
             SilentBoard board;
             ReceiveFrame frame;
             PanelGrid grid(project.header, board, frame);
-            PanelSetup setup(project.header, grid, board);
-            return FontEditor(project, grid, setup).names();
+            PanelSetup setup(document, grid, board);
+            return FontEditor(document, grid, setup).names();
         }
         case ShowWhat::Icon: {
             SilentBoard board;
             ReceiveFrame frame;
             PanelGrid grid(project.header, board, frame);
-            return IconEditor(project, grid).names();
+            return IconEditor(document, grid).names();
         }
         default: return {};
     }
@@ -133,17 +135,19 @@ namespace {
 // False when the page refuses (the checks before the run rule that out).
 bool pageSteps(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
                ShowSequence& steps) {
+    // The Show runs only read the design.
+    ProjectDocument document(project);
     switch (choice.what) {
-        case ShowWhat::Text: return !TextEditor(project).showText(choice.position, steps).refused();
+        case ShowWhat::Text: return !TextEditor(document).showText(choice.position, steps).refused();
         case ShowWhat::Digit: {
-            PanelSetup setup(project.header, grid, board);
-            return !FontEditor(project, grid, setup).showFont(choice.position, steps).refused();
+            PanelSetup setup(document, grid, board);
+            return !FontEditor(document, grid, setup).showFont(choice.position, steps).refused();
         }
         case ShowWhat::Icon:
-            return !IconEditor(project, grid).show(choice.position, steps).refused();
+            return !IconEditor(document, grid).show(choice.position, steps).refused();
         case ShowWhat::Cross: {
             std::vector<int> marks;  // the text list's marks; there is no list here
-            return !CrossDirectEditor(project).showCross(steps, marks).refused();
+            return !CrossDirectEditor(document).showCross(steps, marks).refused();
         }
         default: return false;
     }

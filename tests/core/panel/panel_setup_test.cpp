@@ -1,5 +1,7 @@
 #include "core/panel/panel_setup.h"
 
+#include "core/edit/project_document.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -20,7 +22,7 @@ class PanelSetupTest : public ::testing::Test {
 protected:
     PanelSetupTest() {
         header.keyScanSize = 30;
-        grid.setListener(&listener);
+        grid.addListener(&listener);
     }
     int lastEnabledAddress() const {
         int last = -1;
@@ -29,11 +31,13 @@ protected:
         return last;
     }
 
-    ProjectHeader header;
+    Project project;
+    ProjectDocument document{project};
+    ProjectHeader& header = project.header;
     test::RecordingBoard board;
     ReceiveFrame frame;
     PanelGrid grid{header, board, frame};
-    PanelSetup setup{header, grid, board};
+    PanelSetup setup{document, grid, board};
     test::RecordingGridListener listener{board};
 };
 

@@ -234,8 +234,11 @@ TEST(PanelShow, WhateverTheFileHoldsNothingReadsOutsideATable) {
             b.project = damaged;
             b.run(what, {2}, showWhatTakesName(what) ? "#" + std::to_string(position + 1) : "");
             ASSERT_EQ(b.board.bytes.size() % 6, 0u);
-            for (std::size_t at = 0; at < b.board.bytes.size(); at += 6)
-                if (b.board.bytes[at + 1] == kCmdWriteRam) EXPECT_LT(b.board.bytes[at + 3], 0x40);
+            for (std::size_t at = 0; at < b.board.bytes.size(); at += 6) {
+                if (b.board.bytes[at + 1] == kCmdWriteRam) {
+                    EXPECT_LT(b.board.bytes[at + 3], 0x40);
+                }
+            }
         }
     }
 }

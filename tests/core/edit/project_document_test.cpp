@@ -1,4 +1,4 @@
-#include "core/model/project_document.h"
+#include "core/edit/project_document.h"
 
 #include <gtest/gtest.h>
 
