@@ -126,8 +126,8 @@ void IrKeyFormTest::remoteSessionAssignsBySlotRuleAndWritesTheFile() {
     QCOMPARE(subCus->text(), QStringLiteral("0xFF"));
     for (QLineEdit* b : {cus, subCus, data}) QCOMPARE(textColour(b), QColor(Qt::red));
     // The codes are the design's at once.
-    QCOMPARE(app.context.project.header.irSysCode1, 0x00);
-    QCOMPARE(app.context.project.header.irSysCode2, 0xFF);
+    QCOMPARE(app.context.project().header.irSysCode1, 0x00);
+    QCOMPARE(app.context.project().header.irSysCode2, 0xFF);
 
     auto* names = control<QListWidget>(w, "IRKeyDefList");
     auto* slotList = control<QListWidget>(w, "IRKeyList");
@@ -176,7 +176,7 @@ void IrKeyFormTest::refusalsAndClearKey() {
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto* slotList = control<QListWidget>(w, "IRKeyList");
-    const lumadex::Project start = app.context.project;
+    const lumadex::Project start = app.context.project();
     click(w, "IRAssignBtn");
     clickItem(control<QListWidget>(w, "IRKeyDefList"), kIrPlay);
     click(w, "IRAssignBtn");
@@ -185,7 +185,7 @@ void IrKeyFormTest::refusalsAndClearKey() {
     QCOMPARE(app.dialogs.texts("message"),
              (QStringList{"Please select Key Name !", "Please Input IR Key !",
                           "Please select the Key to be clear!", "Please input new Key Name!"}));
-    QVERIFY(app.context.project == start);
+    QVERIFY(app.context.project() == start);
 
     // The last slot takes 0x5F; "Clear Key" brings back IR_NONE, still selected.
     app.windows->receiveDispatcher->deliver(report(0xF3, 0x5F));
@@ -197,7 +197,7 @@ void IrKeyFormTest::refusalsAndClearKey() {
     QVERIFY(tickedRows(slotList).isEmpty());
     QCOMPARE(slotList->currentRow(), 63);
     QVERIFY(slotList->item(63)->isSelected());
-    QVERIFY(app.context.project == start);
+    QVERIFY(app.context.project() == start);
 }
 
 void IrKeyFormTest::projectLoadShowsTheCustomCodesAndRefills() {

@@ -78,12 +78,12 @@ private slots:
 
 void CheckDesignTest::buttonListsEveryFinding() {
     AppFixture app;
-    app.context.project.textTable[2].setName("STOP");
+    app.arrange([](lumadex::Project& p) { p.textTable[2].setName("STOP"); });
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Check Design"));
-    const QStringList expected = lines(lumadex::checkDesign(app.context.project));
+    const QStringList expected = lines(lumadex::checkDesign(app.context.project()));
     QCOMPARE(expected.size(), 3);  // the start-up design's two warnings and the error
     QCOMPARE(listed(form), expected);
     QVERIFY(app.dialogs.shown.empty());
@@ -126,7 +126,7 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
     QFETCH(int, row);
     QFETCH(QString, name);
     AppFixture app;
-    lumadex::Project& p = app.context.project;
+    app.arrange([fault](lumadex::Project& p) {
     switch (fault) {
         case 0: p.iconTable[2].bitMask = 0; break;
         case 1: p.wheelTable[4].bitMask = 0; break;
@@ -139,6 +139,7 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
             p.char8Table[2].setName("MODESET");
             break;
     }
+    });
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);
     const auto& findings = form->findings();
@@ -158,7 +159,7 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
 
 void CheckDesignTest::doubleClickOnAKeyNameOpensTheIrKeyWindow() {
     AppFixture app;
-    app.context.project.irKeyNameTable[5].setName("9LIVES");
+    app.arrange([](lumadex::Project& p) { p.irKeyNameTable[5].setName("9LIVES"); });
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);
     const auto& findings = form->findings();
@@ -177,14 +178,14 @@ void CheckDesignTest::makeDataFileWithErrorsAsksAndNoWritesNothing() {
     QTemporaryDir dir;
     CurrentFolder here(dir.path());
     AppFixture app;
-    app.context.project.textTable[2].setName("STOP");
-    const lumadex::Project before = app.context.project;
+    app.arrange([](lumadex::Project& p) { p.textTable[2].setName("STOP"); });
+    const lumadex::Project before = app.context.project();
     app.dialogs.yesNo = {true, false};
     click(app.windows->mainForm.get(), "MainMakeBtn");
     QCOMPARE(app.dialogs.texts("question"), (QStringList{kMakeQuestion, kErrorsQuestion}));
     QVERIFY(app.dialogs.texts("message").isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    QVERIFY(app.context.project == before);
+    QVERIFY(app.context.project() == before);
     // The errors were listed, and only they.
     TCheckForm* form = checkForm(app);
     QVERIFY(form && form->isVisible());
@@ -201,7 +202,7 @@ void CheckDesignTest::makeDataFileWithErrorsWritesOnYes() {
     QTemporaryDir dir;
     CurrentFolder here(dir.path());
     AppFixture app;
-    app.context.project.textTable[2].setName("STOP");
+    app.arrange([](lumadex::Project& p) { p.textTable[2].setName("STOP"); });
     app.dialogs.yesNo = {true, true};
     click(app.windows->mainForm.get(), "MainMakeBtn");
     QCOMPARE(app.dialogs.texts("question"), (QStringList{kMakeQuestion, kErrorsQuestion}));

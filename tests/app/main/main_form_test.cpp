@@ -164,8 +164,10 @@ void MainFormTest::saveAndLoadRoundTrip() {
     QTemporaryDir dir;
     const QString path = dir.filePath("panel.vfd");
     AppFixture app;
-    app.context.project.iconTable[0].setName("MOVED");
-    app.context.project.header.crossDirectSet = 1;
+    app.arrange([](lumadex::Project& p) {
+        p.iconTable[0].setName("MOVED");
+        p.header.crossDirectSet = 1;
+    });
     app.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
     QCOMPARE(app.dialogs.texts("save"), QStringList{"VFD file (*.vfd);;Lumadex design (*.json)"});
@@ -174,12 +176,12 @@ void MainFormTest::saveAndLoadRoundTrip() {
     QCOMPARE(app.windows->mainForm->projectFolder(), dir.path());
 
     AppFixture other;
-    QVERIFY(!(other.context.project == app.context.project));
+    QVERIFY(!(other.context.project() == app.context.project()));
     other.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(other.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     QCOMPARE(other.dialogs.texts("open"), QStringList{"VFD file (*.vfd);;Lumadex design (*.json)"});
     QCOMPARE(other.dialogs.texts("message"), QStringList());
-    QVERIFY(other.context.project == app.context.project);
+    QVERIFY(other.context.project() == app.context.project());
     QVERIFY(!other.windows->mainForm->designChanged());
     QCOMPARE(other.windows->mainForm->projectFolder(), dir.path());
 }
@@ -189,8 +191,10 @@ void MainFormTest::saveAndLoadTheTextForm() {
     const QString json = dir.filePath("panel.JSON");
     const QString vfdNamedText = dir.filePath("text-form.vfd");
     AppFixture app;
-    app.context.project.iconTable[0].setName("MOVED");
-    app.context.project.header.crossDirectSet = 1;
+    app.arrange([](lumadex::Project& p) {
+        p.iconTable[0].setName("MOVED");
+        p.header.crossDirectSet = 1;
+    });
     // Any case of ".json" asks for the text form; other names for the image.
     app.dialogs.fileNames = {json, vfdNamedText};
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
@@ -198,7 +202,7 @@ void MainFormTest::saveAndLoadTheTextForm() {
     QCOMPARE(app.dialogs.texts("message"), QStringList());
     QFile text(json);
     QVERIFY(text.open(QIODevice::ReadOnly));
-    QCOMPARE(text.readAll().toStdString(), lumadex::designJsonText(app.context.project));
+    QCOMPARE(text.readAll().toStdString(), lumadex::designJsonText(app.context.project()));
     QCOMPARE(QFileInfo(vfdNamedText).size(), 11942);
 
     // The load tells the forms apart by content.
@@ -208,7 +212,7 @@ void MainFormTest::saveAndLoadTheTextForm() {
     other.dialogs.fileNames.push_back(vfdNamedText);
     QTest::mouseClick(button(other.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     QCOMPARE(other.dialogs.texts("message"), QStringList());
-    QVERIFY(other.context.project == app.context.project);
+    QVERIFY(other.context.project() == app.context.project());
 
     // A damaged text form is refused with where and why; the design stays.
     QFile bad(json);
@@ -216,14 +220,14 @@ void MainFormTest::saveAndLoadTheTextForm() {
     bad.write("{\n  \"format\": \"lumadex-design/1\",\n  \"settings\": [\n");
     bad.close();
     AppFixture third;
-    const lumadex::Project before = third.context.project;
+    const lumadex::Project before = third.context.project();
     third.dialogs.fileNames.push_back(json);
     QTest::mouseClick(button(third.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     const QStringList messages = third.dialogs.texts("message");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(json) && messages[0].contains("line 4, column 1"),
              qPrintable(messages[0]));
-    QVERIFY(third.context.project == before);
+    QVERIFY(third.context.project() == before);
 }
 
 void MainFormTest::loadRefusesADamagedFileAndKeepsTheDesign() {
@@ -235,14 +239,14 @@ void MainFormTest::loadRefusesADamagedFileAndKeepsTheDesign() {
         f.write(QByteArray(5000, '\x01'));
     }
     AppFixture app;
-    app.context.project.textTable[0].setName("mine");
-    const lumadex::Project before = app.context.project;
+    app.arrange([](lumadex::Project& p) { p.textTable[0].setName("mine"); });
+    const lumadex::Project before = app.context.project();
     app.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     const QStringList messages = app.dialogs.texts("message");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(path), qPrintable(messages[0]));
-    QVERIFY(app.context.project == before);
+    QVERIFY(app.context.project() == before);
     QVERIFY(app.windows->mainForm->projectFolder().isEmpty());
 }
 
@@ -250,7 +254,7 @@ void MainFormTest::saveFailureIsReported() {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing-folder/panel.vfd");
     AppFixture app;
-    app.context.project.textTable[0].setName("mine");
+    app.arrange([](lumadex::Project& p) { p.textTable[0].setName("mine"); });
     app.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
     const QStringList messages = app.dialogs.texts("message");
@@ -261,11 +265,11 @@ void MainFormTest::saveFailureIsReported() {
 
 void MainFormTest::cancelledDialogsStaySilent() {
     AppFixture app;
-    const lumadex::Project before = app.context.project;
+    const lumadex::Project before = app.context.project();
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     QCOMPARE(app.dialogs.shown.size(), size_t(2));  // the two dialogs, nothing more
-    QVERIFY(app.context.project == before);
+    QVERIFY(app.context.project() == before);
 }
 
 void MainFormTest::ntPlatformClosesTheLinkAroundTheFileDialogs() {
@@ -307,7 +311,7 @@ void MainFormTest::unsavedDesignIsOfferedForSavingOnClose() {
         AppFixture app;
         app.context.link = &link;
         app.windows->mainForm->show();
-        app.context.project.iconTable[3].bitMask = 0;
+        app.arrange([](lumadex::Project& p) { p.iconTable[3].bitMask = 0; });
         app.dialogs.yesNoCancel = {Dialogs::Answer::Cancel, Dialogs::Answer::No};
         QTest::mouseClick(button(app.windows->mainForm.get(), "Button3"), Qt::LeftButton);
         QVERIFY(app.windows->mainForm->isVisible());
@@ -322,7 +326,7 @@ void MainFormTest::unsavedDesignIsOfferedForSavingOnClose() {
     {
         AppFixture app;
         app.windows->mainForm->show();
-        app.context.project.iconTable[3].bitMask = 0;
+        app.arrange([](lumadex::Project& p) { p.iconTable[3].bitMask = 0; });
         app.dialogs.yesNoCancel = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
         app.windows->mainForm->close();
         QVERIFY(app.windows->mainForm->isVisible());
@@ -331,7 +335,7 @@ void MainFormTest::unsavedDesignIsOfferedForSavingOnClose() {
         QVERIFY(!app.windows->mainForm->isVisible());
         lumadex::Project loaded;
         QVERIFY(lumadex::loadProjectFile(path.toStdString(), loaded));
-        QVERIFY(loaded == app.context.project);
+        QVERIFY(loaded == app.context.project());
     }
 }
 

@@ -126,7 +126,7 @@ void VfdFormTest::frameAtCreation() {
     for (int n = 1; n <= 512; ++n) QVERIFY(cell(e.form, n)->isEnabled());
     for (int a = 0; a < 64; ++a) QVERIFY(ramLabel(e.form, a)->isEnabled());
     QVERIFY(e.app.board.bytes.empty());
-    QVERIFY(!e.form->setup().refreshSuppressed());
+    QVERIFY(!e.form->session().setup().refreshSuppressed());
 }
 
 void VfdFormTest::gridLayoutNamesAndLabels() {
@@ -200,7 +200,7 @@ void VfdFormTest::cellAndLabelClicksReachTheBoard() {
     QVERIFY(board.bytes.empty());
 
     // The program's cell changes show in the boxes as well.
-    e.form->grid().setGridCell(100, true);
+    e.form->session().grid().setGridCell(100, true);
     QVERIFY(cell(e.form, 101)->isChecked());
     QCOMPARE(board.bytes, command(0x21, 12, 0x08));
 }
@@ -310,7 +310,7 @@ void VfdFormTest::pageSwitchRefillsTheModeListSilently() {
     QVERIFY(e.modeList()->selectedItems().isEmpty());
     QCOMPARE(e.driverBox()->currentRow(), 1);
     QVERIFY(e.app.board.bytes.empty());
-    QVERIFY(!e.form->setup().refreshSuppressed());
+    QVERIFY(!e.form->session().setup().refreshSuppressed());
 }
 
 void VfdFormTest::closeFormHides() {
@@ -339,7 +339,7 @@ void VfdFormTest::projectLoadOnBothPlatforms() {
         e.app.dialogs.fileNames.push_back(path);
         QTest::mouseClick(control<QPushButton>(e.app.windows->mainForm.get(), "MainLoadBtn"),
                           Qt::LeftButton);
-        QCOMPARE(e.app.context.project.header.driverIc, std::uint8_t(0));
+        QCOMPARE(e.app.context.project().header.driverIc, std::uint8_t(0));
 
         // The driver list's selection made by the refresh is no click: only a
         // load without ntPlatform sends, and only Set display mode.
@@ -357,8 +357,8 @@ void VfdFormTest::projectLoadOnBothPlatforms() {
         QVERIFY(!ramLabel(e.form, 48)->isEnabled());
         // The grid keeps what it showed.
         QVERIFY(cell(e.form, 1)->isChecked());
-        QCOMPARE(e.form->grid().displayImageByte(0), std::uint8_t(0x80));
-        QVERIFY(!e.form->setup().refreshSuppressed());
+        QCOMPARE(e.form->session().grid().displayImageByte(0), std::uint8_t(0x80));
+        QVERIFY(!e.form->session().setup().refreshSuppressed());
     }
 }
 

@@ -14,7 +14,7 @@ struct IconWindow : PanelWindow {
     QLineEdit* bit() { return get<QLineEdit>("IconRBEdit"); }
     QLineEdit* ramBit() { return get<QLineEdit>("InIconRBEdit"); }
     const lumadex::IconRecord& icon(int p) {
-        return app.context.project.iconTable[static_cast<std::size_t>(p)];
+        return app.context.project().iconTable[static_cast<std::size_t>(p)];
     }
 };
 
@@ -30,10 +30,16 @@ private slots:
 };
 
 void IconPageTest::controlsAndEntering() {
+    {
+        // Creation selects TITLE and shows its bit.
+        PanelWindow created;
+        QCOMPARE(selectedRow(created.get<QListWidget>("IconListBox")), 0);
+        QCOMPARE(created.get<QLineEdit>("IconRBEdit")->text(), QStringLiteral("0x0B,0x80"));
+    }
     IconWindow w;
-    // Creation showed TITLE's bit; entering the page refills the list
-    // without a selection.
-    QCOMPARE(w.bit()->text(), QStringLiteral("0x0B,0x80"));
+    // Entering the page refills the list without a selection, and the bit
+    // display shows no icon's bit, not the one shown before.
+    QCOMPARE(w.bit()->text(), QStringLiteral("Empty"));
     QCOMPARE(w.icons()->count(), 39);
     QCOMPARE(w.icons()->item(0)->text(), QStringLiteral("TITLE"));
     QCOMPARE(selectedRow(w.icons()), -1);
@@ -137,7 +143,7 @@ void IconPageTest::addInsertDeleteAndClear() {
 
 void IconPageTest::questionsAnsweredNoChangeNothing() {
     IconWindow w;
-    const lumadex::Project before = w.app.context.project;
+    const lumadex::Project before = w.app.context.project();
     w.app.dialogs.yesNo = {false, false};
     w.press("IconClrAllBtn");
     clickItem(w.icons(), 4);
@@ -146,7 +152,7 @@ void IconPageTest::questionsAnsweredNoChangeNothing() {
     QCOMPARE(w.app.dialogs.texts("question"),
              (QStringList{"Do you want to clean  all the Icon?",
                           "Do you want to change name of the Icon?"}));
-    QVERIFY(w.app.context.project == before);
+    QVERIFY(w.app.context.project() == before);
 
     w.app.dialogs.yesNo = {true};
     w.press("Button5");

@@ -143,7 +143,7 @@ void TextPageTest::controlsAndEnteringThePage() {
 
 void TextPageTest::composingAMessage() {
     TextPageFixture f;
-    auto& project = f.app.context.project;
+    const auto& project = f.app.context.project();
     clickItem(f.texts(), 12);  // vcd: V c d
     QCOMPARE(f.array()->currentRow(), 0);
 
@@ -160,7 +160,7 @@ void TextPageTest::composingAMessage() {
     f.charSel()->setFocus();
     QTest::keyClick(f.charSel(), Qt::Key_Up);
     QCOMPARE(f.chars()->count(), 38);
-    QCOMPARE(f.form->setup().textSegmentKind(), 8);
+    QCOMPARE(f.form->session().setup().textSegmentKind(), 8);
     clickItem(f.array(), 8);
     clickItem(f.chars(), 26);  // SEG_DIGIT_0
     f.press("TxtUpdBtn");
@@ -191,7 +191,7 @@ void TextPageTest::composingAMessage() {
 
 void TextPageTest::messageListOperations() {
     TextPageFixture f;
-    auto& project = f.app.context.project;
+    const auto& project = f.app.context.project();
     f.press("TxtAddBtn");
     QCOMPARE(f.messages().last(), QStringLiteral("Please input new text name!"));
     f.type("standby");
@@ -279,7 +279,7 @@ void TextPageTest::showTextAndShowChar() {
 
 void TextPageTest::segmentSizeWarning() {
     TextPageFixture f;
-    f.app.context.project.header.segmentSize = 8;
+    f.app.arrange([](lumadex::Project& p) { p.header.segmentSize = 8; });
     clickItem(f.texts(), 0);
     clickItem(f.texts(), 0);
     const QString warning =
@@ -295,7 +295,7 @@ void TextPageTest::segmentSizeWarning() {
 
 void TextPageTest::crossDirectFromTheLabelMenu() {
     TextPageFixture f;
-    auto& project = f.app.context.project;
+    const auto& project = f.app.context.project();
     auto& board = f.app.board;
 
     // Without a selected message.
@@ -305,9 +305,9 @@ void TextPageTest::crossDirectFromTheLabelMenu() {
 
     // From another page the Text page's selection counts.
     clickItem(f.texts(), 2);
-    f.form->grid().setGridCell(0x05 * 8 + 7, true);
-    f.form->grid().setGridCell(0x05 * 8 + 0, true);
-    f.form->grid().setGridCell(0x0A * 8 + 3, true);
+    f.form->session().grid().setGridCell(0x05 * 8 + 7, true);
+    f.form->session().grid().setGridCell(0x05 * 8 + 0, true);
+    f.form->session().grid().setGridCell(0x0A * 8 + 3, true);
     f.openTab(0);
     board.clear();
     QVERIFY(f.menuOnLabel(0x05, "SetDir"));
