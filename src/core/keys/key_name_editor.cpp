@@ -14,26 +14,6 @@ const char* const kTableFull = "Too many Key Name,not more than 150";
 
 }  // namespace
 
-const std::array<std::string_view, kKeyTypeCount>& keyTypeNames() {
-    static constexpr std::array<std::string_view, kKeyTypeCount> names = {
-        "Number key",
-        "Arrow key",
-        "Normal playback key",
-        "Trick mode control key",
-        "PBC related key",
-        "Search and non-PBC key",
-        "Video related key",
-        "Audio related key",
-        "Player config related key",
-        "panel related key",
-        "Emergency key",
-        "multi function key",
-        "Remote controller mode switch key",
-        "Other type Key",
-    };
-    return names;
-}
-
 SlotLine slotLine(const IrKeyNameTable& names, int number, std::uint8_t code) {
     return {"(" + std::to_string(number) + ")  " + keyNameOf(names, code), code != kUnassignedKey};
 }

@@ -13,14 +13,11 @@
 
 #include "core/edit/edit_outcome.h"
 #include "core/edit/project_document.h"
+#include "core/model/key_types.h"
 #include "core/model/project.h"
 
 namespace lumadex {
 
-// The key types in the order of the key type list; an entry's keyType is its
-// type's position + 1.
-inline constexpr int kKeyTypeCount = 14;
-const std::array<std::string_view, kKeyTypeCount>& keyTypeNames();
 // "Other type Key", the type a name added by the user gets.
 inline constexpr std::uint8_t kOtherKeyType = 14;
 
