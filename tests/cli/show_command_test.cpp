@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/board/receive_frame.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
 #include "core/model/project_file.h"
-#include "core/edit/project_document.h"
 #include "core/panel/cross_direct_editor.h"
 #include "core/panel/font_editor.h"
 #include "core/panel/grid_cell.h"
@@ -189,8 +189,7 @@ TEST(Show, EveryActionOnABoardAndAsADryRun) {
                 grid.setGridCell(*cell, true);
     });
     const ShowCase cases[] = {
-        {{"text", texts[1]},
-         page([](Project& p, ShowSequence& s) {
+        {{"text", texts[1]}, page([](Project& p, ShowSequence& s) {
              ProjectDocument doc(p);
              TextEditor(doc).showText(1, s);
          })},

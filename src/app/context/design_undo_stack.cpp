@@ -80,8 +80,7 @@ void DesignUndoStack::addShortcuts(QWidget* window) {
     window->addAction(redo);
 }
 
-void DesignUndoStack::addButtons(QWidget* parent, const QRect& undoPlace,
-                                 const QRect& redoPlace) {
+void DesignUndoStack::addButtons(QWidget* parent, const QRect& undoPlace, const QRect& redoPlace) {
     auto* undo = new QPushButton(QStringLiteral("Undo"), parent);
     undo->setObjectName(QStringLiteral("UndoBtn"));
     undo->setGeometry(undoPlace);

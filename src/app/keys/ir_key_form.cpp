@@ -6,20 +6,24 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/keys/key_lists.h"
 #include "app/context/app_context.h"
 #include "app/context/dialogs.h"
+#include "app/context/outcome_view.h"
+#include "app/keys/key_lists.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
-#include "app/context/outcome_view.h"
 #include "app/widgets/report_box.h"
 #include "core/board/hex_byte.h"
 
 namespace {
 
-const KeyForm::Names kNames = {"IRKeyForm",    "IR KEY SETUP",  "IR KEY SETUP",
-                               "IRKeyDefList", "IRKeyDefLabel", "IRKeyList",
+const KeyForm::Names kNames = {"IRKeyForm",
+                               "IR KEY SETUP",
+                               "IR KEY SETUP",
+                               "IRKeyDefList",
+                               "IRKeyDefLabel",
+                               "IRKeyList",
                                lumadex::DesignTable::IrKeys};
 
 }  // namespace

@@ -34,12 +34,12 @@ public:
 
     // The names of the window's own controls; the rest are the same in both.
     struct Names {
-        const char* window;       // objectName
-        const char* title;        // window title
-        const char* heading;      // the large heading
-        const char* nameList;     // the check list of key names
-        const char* nameLabel;    // its label
-        const char* slotList;     // the check list of slots
+        const char* window;              // objectName
+        const char* title;               // window title
+        const char* heading;             // the large heading
+        const char* nameList;            // the check list of key names
+        const char* nameLabel;           // its label
+        const char* slotList;            // the check list of slots
         lumadex::DesignTable slotTable;  // the table the slot list shows
     };
 
@@ -51,8 +51,7 @@ public:
 
 protected:
     // Builds the shared controls; the window connects them to its handlers.
-    KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names& spec,
-            QWidget* parent);
+    KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names& spec, QWidget* parent);
 
     // The slot list's lines, from the design.
     virtual std::vector<lumadex::SlotLine> slotLines() const = 0;

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/keys/key_lists.h"
 #include "app/context/app_context.h"
 #include "app/context/dialogs.h"
 #include "app/context/outcome_view.h"
+#include "app/keys/key_lists.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
@@ -19,8 +19,12 @@
 
 namespace {
 
-const KeyForm::Names kNames = {"VFDKeyForm",    "VFDKeyForm", "VFD KEY SETUP",
-                               "VFDKeyDefList", "VFDKeyDefLabel", "VFDKeyList",
+const KeyForm::Names kNames = {"VFDKeyForm",
+                               "VFDKeyForm",
+                               "VFD KEY SETUP",
+                               "VFDKeyDefList",
+                               "VFDKeyDefLabel",
+                               "VFDKeyList",
                                lumadex::DesignTable::VfdKeys};
 
 }  // namespace

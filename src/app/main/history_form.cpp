@@ -8,8 +8,7 @@
 
 #include "app/context/design_undo_stack.h"
 
-THistoryForm::THistoryForm(DesignUndoStack& stack, QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+THistoryForm::THistoryForm(DesignUndoStack& stack, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HistoryForm"));
     setWindowTitle(QStringLiteral("History"));
     resize(320, 360);

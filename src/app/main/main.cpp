@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/context/app_context.h"
-#include "app/main/app_windows.h"
 #include "app/context/dialogs.h"
+#include "app/main/app_windows.h"
 #include "app/main/lumadex_application.h"
 #include "core/model/platform.h"
 #include "link/serial_link.h"

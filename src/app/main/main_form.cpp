@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/context/app_context.h"
+#include "app/context/dialogs.h"
 #include "app/keys/ir_key_form.h"
 #include "app/keys/vfd_key_form.h"
-#include "app/context/app_context.h"
 #include "app/main/check_form.h"
 #include "app/main/history_form.h"
-#include "app/context/dialogs.h"
 #include "app/main/receive_data_model.h"
 #include "app/main/show_link_error.h"
 #include "app/panel/pages/panel_page.h"
@@ -144,13 +144,11 @@ void TMainForm::buildControls() {
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(288, 328, 73, 57);
 
-    buildButtons<TMainForm>(this, this,
-                            {
-                                {"MainHistoryBtn",
-                                 "History",
-                                 {288, 296, 73, 25},
-                                 &TMainForm::MainHistoryBtnClick},
-                            });
+    buildButtons<TMainForm>(
+        this, this,
+        {
+            {"MainHistoryBtn", "History", {288, 296, 73, 25}, &TMainForm::MainHistoryBtnClick},
+        });
     image1->setPixmap(discPicture(image1->size()));
 
     // The labels name the port box and the receive list.

@@ -78,8 +78,8 @@ EditOutcome IrKeyEditor::assignKey(int nameRow, bool keyBoxEmpty) {
 
 EditOutcome IrKeyEditor::clearKey(int slotRow) {
     if (slotRow < 0 || slotRow >= kSlots) return EditOutcome::refuse(kNoSlot);
-    const std::string name =
-        keyNameOf(project().irKeyNameTable, project().irKeyTable[static_cast<std::size_t>(slotRow)]);
+    const std::string name = keyNameOf(project().irKeyNameTable,
+                                       project().irKeyTable[static_cast<std::size_t>(slotRow)]);
     return document_.apply({"Clear Key " + name, DesignTable::IrKeys, slotRow}, [&](Project& p) {
         p.irKeyTable[static_cast<std::size_t>(slotRow)] = kUnassignedKey;
         return EditOutcome::done(Selection::row(slotRow));

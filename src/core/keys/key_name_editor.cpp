@@ -37,16 +37,15 @@ EditOutcome KeyNameEditor::addName(std::string_view text) {
     const int row = firstFree(project().irKeyNameTable);
     if (row >= static_cast<int>(project().irKeyNameTable.size()))
         return EditOutcome::refuse(kTableFull);
-    return document_.apply({"Add New Key " + std::string(text), DesignTable::KeyNames, row},
-                           [&](Project& p) {
-                               KeyNameRecord& entry =
-                                   p.irKeyNameTable[static_cast<std::size_t>(row)];
-                               entry.setName(text);
-                               entry.keyCode = static_cast<std::uint8_t>(row);
-                               entry.keyType = kOtherKeyType;
-                               p.header.keyNamesEdited = 1;
-                               return EditOutcome::done(Selection::row(row));
-                           });
+    return document_.apply(
+        {"Add New Key " + std::string(text), DesignTable::KeyNames, row}, [&](Project& p) {
+            KeyNameRecord& entry = p.irKeyNameTable[static_cast<std::size_t>(row)];
+            entry.setName(text);
+            entry.keyCode = static_cast<std::uint8_t>(row);
+            entry.keyType = kOtherKeyType;
+            p.header.keyNamesEdited = 1;
+            return EditOutcome::done(Selection::row(row));
+        });
 }
 
 EditOutcome KeyNameEditor::changeName(int row, std::string_view text) {

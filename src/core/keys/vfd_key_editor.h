@@ -10,10 +10,10 @@
 
 #include "core/board/board.h"
 #include "core/board/receive_frame.h"
-#include "core/keys/key_name_editor.h"
-#include "core/keys/key_report_listener.h"
 #include "core/edit/edit_outcome.h"
 #include "core/edit/project_document.h"
+#include "core/keys/key_name_editor.h"
+#include "core/keys/key_report_listener.h"
 #include "core/model/project.h"
 
 namespace lumadex {

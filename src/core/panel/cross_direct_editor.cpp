@@ -44,8 +44,8 @@ EditOutcome CrossDirectEditor::setAsCrossDirect(int address, int message, const 
     char where[8];
     std::snprintf(where, sizeof where, "0x%02X", static_cast<unsigned>(address));
     return document_.apply(
-        {"Set as Cross Direct " +
-             design.textTable[static_cast<std::size_t>(message)].nameText() + " " + where,
+        {"Set as Cross Direct " + design.textTable[static_cast<std::size_t>(message)].nameText() +
+             " " + where,
          DesignTable::CrossDirect, r},
         [&](Project& p) {
             CrossDirectRecord& record = p.crossDirectTable[static_cast<std::size_t>(r)];

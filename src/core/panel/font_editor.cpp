@@ -216,13 +216,13 @@ EditOutcome FontEditor::setDefineBit(int record, int bit, bool on) {
 EditOutcome FontEditor::chooseSegmentSize(int item) {
     if (item != 0 && item != 1) return EditOutcome::nothing();
     const int kind = item == 0 ? 8 : 14;
-    EditOutcome outcome = document_.apply(
-        {kind == 8 ? "Seg num 8 seg" : "Seg num 14 seg", DesignTable::Settings,
-         settingsField(&ProjectHeader::segmentSize)},
-        [&](Project& p) {
-            p.header.segmentSize = static_cast<std::uint8_t>(kind);
-            return EditOutcome::done(Selection::row(0), Selection::row(0));
-        });
+    EditOutcome outcome =
+        document_.apply({kind == 8 ? "Seg num 8 seg" : "Seg num 14 seg", DesignTable::Settings,
+                         settingsField(&ProjectHeader::segmentSize)},
+                        [&](Project& p) {
+                            p.header.segmentSize = static_cast<std::uint8_t>(kind);
+                            return EditOutcome::done(Selection::row(0), Selection::row(0));
+                        });
     setup_.setCharSegmentKind(kind);
     setup_.setTextSegmentKind(kind);
     return outcome;
@@ -256,8 +256,8 @@ EditOutcome FontEditor::showSegment(int record, int line, ShowSequence& steps) c
     if (pair.bitMask == 0) return EditOutcome::refuse("This Icon is empty!");
     if (const auto step = toggleStep(grid_, pair)) steps.push_back(*step);
     // Repeated presses walk through the segments.
-    return EditOutcome::done(Selection::keep(), line + 1 < slotCount() ? Selection::row(line + 1)
-                                                                        : Selection::keep());
+    return EditOutcome::done(Selection::keep(),
+                             line + 1 < slotCount() ? Selection::row(line + 1) : Selection::keep());
 }
 
 EditOutcome FontEditor::showFont(int record, ShowSequence& steps) const {

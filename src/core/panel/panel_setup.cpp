@@ -17,13 +17,13 @@ bool PanelSetup::driverClick(int driverIc) {
     // The IC and its first mode are one step.
     const auto mode = PanelGeometry::modeValueAt(driverIc, 0);
     const std::string name = PanelGeometry::driverItems()[static_cast<std::size_t>(driverIc)];
-    document_.apply({"Driver IC " + name, DesignTable::Settings,
-                     settingsField(&ProjectHeader::driverIc)},
-                    [&](Project& p) {
-                        p.header.driverIc = static_cast<std::uint8_t>(driverIc);
-                        if (mode) p.header.modeSet = *mode;
-                        return EditOutcome::done();
-                    });
+    document_.apply(
+        {"Driver IC " + name, DesignTable::Settings, settingsField(&ProjectHeader::driverIc)},
+        [&](Project& p) {
+            p.header.driverIc = static_cast<std::uint8_t>(driverIc);
+            if (mode) p.header.modeSet = *mode;
+            return EditOutcome::done();
+        });
     if (mode) {
         grid_.applyGridExtent();
         sendDisplayMode();

@@ -138,7 +138,8 @@ bool pageSteps(Project& project, const PanelShowChoice& choice, PanelGrid& grid,
     // The Show runs only read the design.
     ProjectDocument document(project);
     switch (choice.what) {
-        case ShowWhat::Text: return !TextEditor(document).showText(choice.position, steps).refused();
+        case ShowWhat::Text:
+            return !TextEditor(document).showText(choice.position, steps).refused();
         case ShowWhat::Digit: {
             PanelSetup setup(document, grid, board);
             return !FontEditor(document, grid, setup).showFont(choice.position, steps).refused();

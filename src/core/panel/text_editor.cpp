@@ -157,8 +157,7 @@ EditOutcome TextEditor::deleteText(int message, bool confirmed) {
     const int n = tableCount(project().textTable);
     cellToSelect_ = -1;
     return change(
-        "Delete Txt " + project().textTable[static_cast<std::size_t>(message)].nameText(),
-        message,
+        "Delete Txt " + project().textTable[static_cast<std::size_t>(message)].nameText(), message,
         [&](Project& p) {
             TextTable& table = p.textTable;
             for (int i = message; i + 1 < n; ++i) {
@@ -179,8 +178,7 @@ EditOutcome TextEditor::changeName(int message, std::string_view name, bool conf
     return change(
         "Change Name " + project().textTable[static_cast<std::size_t>(message)].nameText() +
             " to " + std::string(name),
-        message,
-        [&](Project& p) { p.textTable[static_cast<std::size_t>(message)].setName(name); },
+        message, [&](Project& p) { p.textTable[static_cast<std::size_t>(message)].setName(name); },
         EditOutcome::done(Selection::row(message)));
 }
 

@@ -41,8 +41,7 @@ std::string WheelEditor::pointText(int position) const {
 }
 
 EditOutcome WheelEditor::change(const std::string& label, int position,
-                                const std::function<void(WheelTable&)>& edit,
-                                EditOutcome outcome) {
+                                const std::function<void(WheelTable&)>& edit, EditOutcome outcome) {
     return document_.apply({label, DesignTable::Wheel, position}, [&](Project& p) {
         edit(p.wheelTable);
         return outcome;

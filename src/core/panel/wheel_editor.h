@@ -50,9 +50,7 @@ private:
     const Project& project() const { return document_.project(); }
     int count() const { return tableCount(project().wheelTable); }
     bool isListed(int selected) const { return selected >= 0 && selected < count(); }
-    const WheelRecord& at(int p) const {
-        return project().wheelTable[static_cast<std::size_t>(p)];
-    }
+    const WheelRecord& at(int p) const { return project().wheelTable[static_cast<std::size_t>(p)]; }
     // Runs a change of the point at a position as one step.
     EditOutcome change(const std::string& label, int position,
                        const std::function<void(WheelTable&)>& edit, EditOutcome outcome);

@@ -127,18 +127,18 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
     QFETCH(QString, name);
     AppFixture app;
     app.arrange([fault](lumadex::Project& p) {
-    switch (fault) {
-        case 0: p.iconTable[2].bitMask = 0; break;
-        case 1: p.wheelTable[4].bitMask = 0; break;
-        case 2: break;  // the start-up design's digit warnings
-        case 3: p.char14Table[2].setName("MODESET"); break;
-        case 4: p.textTable[2].setName("STOP"); break;
-        case 5: p.crossDirectTable[0] = {1, 5, 1, {{0x30, 0x01}}}; break;
-        case 6:
-            p.header.segmentSize = 8;
-            p.char8Table[2].setName("MODESET");
-            break;
-    }
+        switch (fault) {
+            case 0: p.iconTable[2].bitMask = 0; break;
+            case 1: p.wheelTable[4].bitMask = 0; break;
+            case 2: break;  // the start-up design's digit warnings
+            case 3: p.char14Table[2].setName("MODESET"); break;
+            case 4: p.textTable[2].setName("STOP"); break;
+            case 5: p.crossDirectTable[0] = {1, 5, 1, {{0x30, 0x01}}}; break;
+            case 6:
+                p.header.segmentSize = 8;
+                p.char8Table[2].setName("MODESET");
+                break;
+        }
     });
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);

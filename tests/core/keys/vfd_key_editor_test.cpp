@@ -1,10 +1,10 @@
 #include "core/keys/vfd_key_editor.h"
-#include "core/edit/project_document.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/edit/project_document.h"
 #include "core/firmware/key_file.h"
 #include "support/recording_board.h"
 #include "support/temp_dir.h"

@@ -1,11 +1,12 @@
 #include "core/panel/char_editor.h"
-#include "core/edit/project_document.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "core/edit/project_document.h"
 
 namespace lumadex {
 namespace {

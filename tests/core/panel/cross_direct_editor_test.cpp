@@ -1,11 +1,11 @@
 #include "core/panel/cross_direct_editor.h"
-#include "core/edit/project_document.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "core/edit/project_document.h"
 #include "core/panel/panel_grid.h"
 #include "core/panel/text_editor.h"
 #include "support/recording_board.h"

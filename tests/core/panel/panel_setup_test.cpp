@@ -1,11 +1,10 @@
 #include "core/panel/panel_setup.h"
 
-#include "core/edit/project_document.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/edit/project_document.h"
 #include "support/recording_board.h"
 #include "support/recording_grid_listener.h"
 

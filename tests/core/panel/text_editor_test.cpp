@@ -1,5 +1,4 @@
 #include "core/panel/text_editor.h"
-#include "core/edit/project_document.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/project_document.h"
 #include "core/panel/panel_grid.h"
 #include "support/recording_board.h"
 

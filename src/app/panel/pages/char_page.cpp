@@ -164,9 +164,8 @@ void CharPage::ClearCharBtnClick() {
 void CharPage::Button6Click() {
     const int s = selected();
     const std::string name = latin1Bytes(charEdit_->text());
-    finish(runConfirmed(dialogs_, [&](bool confirmed) {
-        return editor().changeName(kind(), s, name, confirmed);
-    }));
+    finish(runConfirmed(
+        dialogs_, [&](bool confirmed) { return editor().changeName(kind(), s, name, confirmed); }));
 }
 
 void CharPage::Button7Click() {

@@ -88,7 +88,6 @@ void TextPage::buildControls() {
     dispList_->setGeometry(142, 372, 270, 44);
 }
 
-
 lumadex::TextEditor& TextPage::editor() {
     return session_.texts();
 }
@@ -171,16 +170,15 @@ void TextPage::DelTxBtnClick() {
     const int t = selectedMessage();
     // The array follows the message now at the selected place, so that no
     // edit lands on a message the array does not show.
-    finish(runConfirmed(dialogs_,
-                        [&](bool confirmed) { return editor().deleteText(t, confirmed); }));
+    finish(
+        runConfirmed(dialogs_, [&](bool confirmed) { return editor().deleteText(t, confirmed); }));
 }
 
 void TextPage::ChanNamrBtnClick() {
     const int t = selectedMessage();
     const std::string name = latin1Bytes(textEdit_->text());
-    finish(runConfirmed(dialogs_, [&](bool confirmed) {
-        return editor().changeName(t, name, confirmed);
-    }));
+    finish(runConfirmed(dialogs_,
+                        [&](bool confirmed) { return editor().changeName(t, name, confirmed); }));
 }
 
 void TextPage::Button3Click() {
@@ -189,8 +187,7 @@ void TextPage::Button3Click() {
 
 void TextPage::TxtClrAllBtnClick() {
     const int t = selectedMessage();
-    finish(runConfirmed(dialogs_,
-                        [&](bool confirmed) { return editor().clearAll(t, confirmed); }));
+    finish(runConfirmed(dialogs_, [&](bool confirmed) { return editor().clearAll(t, confirmed); }));
 }
 
 void TextPage::TxtCharSelBoxChange() {
