@@ -1,6 +1,8 @@
 #include "app/context/design_undo_stack.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QWidget>
@@ -23,6 +25,37 @@ public:
 private:
     DesignUndoStack& stack_;
 };
+
+namespace {
+
+// Lets the window's Undo and Redo shortcuts have the undo and redo keys: an
+// edit asks to handle them itself first (ShortcutOverride), and this says no.
+class UndoKeysToWindow : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence chord(key->keyCombination());
+            for (const QKeySequence& undoOrRedo : {QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+                if (chord == undoOrRedo) {
+                    event->ignore();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void DesignUndoStack::leaveUndoKeysToWindow(QWidget* edit) {
+    edit->installEventFilter(new UndoKeysToWindow(edit));
+}
 
 DesignUndoStack::DesignUndoStack(lumadex::ProjectDocument& document, QObject* parent)
     : QUndoStack(parent), document_(document) {

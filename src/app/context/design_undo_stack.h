@@ -34,6 +34,9 @@ public:
     // enabled while there is a step to take back or make again, its tooltip
     // naming that step ("Undo Add Icon PLAY").
     void addButtons(QWidget* parent, const QRect& undoPlace, const QRect& redoPlace);
+    // An edit whose own undo of typing means nothing (the port box, and its
+    // line edit) leaves the undo and redo keys to its window's actions.
+    static void leaveUndoKeysToWindow(QWidget* edit);
 
 private:
     class StepCommand;

@@ -112,6 +112,10 @@ void TMainForm::buildControls() {
     portBox_->setCompleter(nullptr);
     portBox_->setGeometry(112, 24, 145, 21);
     portBox_->setEditText(QStringLiteral("Not Connect "));
+    // Ctrl+Z in the main window takes back a step of the design, also with
+    // the port box focused.
+    DesignUndoStack::leaveUndoKeysToWindow(portBox_);
+    DesignUndoStack::leaveUndoKeysToWindow(portBox_->lineEdit());
     connect(portBox_, &PortComboBox::popupAboutToShow, this, &TMainForm::fillPortBox);
     connect(portBox_, &QComboBox::activated, this, &TMainForm::PortBoxChange);
 

@@ -17,6 +17,7 @@
 #include "support/app_fixture.h"
 #include "support/cli_runner.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 #include "support/pty_board.h"
 #include "support/temp_dir.h"
 
@@ -77,6 +78,7 @@ private slots:
     void keyTypeBoxFollowsAndJumps();
     void projectLoadSetsTheKeyIcAndRefills();
     void keyFileThatCannotBeWritten();
+    void ctrlZAfterAssignKeyTakesItBack();
 };
 
 void VfdKeyFormTest::controlsAndTheirStart() {
@@ -419,6 +421,42 @@ void VfdKeyFormTest::keyFileThatCannotBeWritten() {
     QVERIFY(QFileInfo::exists(dir.filePath("taken/inside")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"taken"});
+}
+
+void VfdKeyFormTest::ctrlZAfterAssignKeyTakesItBack() {
+    AppFixture app;
+    TVFDKeyForm* w = app.windows->vfdKeyForm.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* names = control<QListWidget>(w, "VFDKeyDefList");
+    auto* slotList = control<QListWidget>(w, "VFDKeyList");
+    auto* undo = control<QPushButton>(w, "UndoBtn");
+    const lumadex::Project before = app.context.project();
+
+    app.windows->receiveDispatcher->deliver(panelKeyReport(5));
+    clickItem(names, kIrPlay);
+    click(w, "VKeyAssBtn");
+    QCOMPARE(slotList->item(5)->text(), QStringLiteral("(5)  IR_PLAY"));
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Assign Key IR_PLAY"));
+    QCOMPARE(control<QPushButton>(w, "RedoBtn")->toolTip(), QString());
+
+    app.board.clear();
+    pressUndo(w);
+    QVERIFY(app.context.project() == before);
+    QCOMPARE(slotList->item(5)->text(), QStringLiteral("(5)  IR_NONE"));
+    QVERIFY(tickedRows(slotList).isEmpty());
+    // The slot the step was about is the one selected.
+    QCOMPARE(selectedRow(slotList), 5);
+    QCOMPARE(control<QPushButton>(w, "RedoBtn")->toolTip(),
+             QStringLiteral("Redo Assign Key IR_PLAY"));
+
+    pressRedo(w);
+    QCOMPARE(app.context.project().vfdKeyTable[5], 0x12);
+    QCOMPARE(slotList->item(5)->text(), QStringLiteral("(5)  IR_PLAY"));
+    QCOMPARE(tickedRows(slotList), QList<int>{5});
+    // The board heard nothing of either.
+    QVERIFY(app.board.bytes.empty());
+    QCOMPARE(app.dialogs.shown.size(), size_t(0));
 }
 
 QTEST_MAIN(VfdKeyFormTest)

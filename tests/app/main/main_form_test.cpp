@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoView>
 #include <QtTest>
 
+#include "app/main/history_form.h"
 #include "core/model/project_file.h"
 #include "core/textform/design_json.h"
 #include "link/serial_link.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ private slots:
     void cancelledDialogsStaySilent();
     void ntPlatformClosesTheLinkAroundTheFileDialogs();
     void unsavedDesignIsOfferedForSavingOnClose();
+    void undoToTheSavedStepLeavesNothingUnsaved();
+    void historyWindowListsTheStepsAndJumps();
 };
 
 void MainFormTest::layoutAndCaptions() {
@@ -337,6 +342,80 @@ void MainFormTest::unsavedDesignIsOfferedForSavingOnClose() {
         QVERIFY(lumadex::loadProjectFile(path.toStdString(), loaded));
         QVERIFY(loaded == app.context.project());
     }
+}
+
+void MainFormTest::undoToTheSavedStepLeavesNothingUnsaved() {
+    QTemporaryDir dir;
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    lumadex::IconEditor& icons = app.windows->panel->icons();
+    icons.add("DTS");
+    app.dialogs.fileNames.push_back(dir.filePath("panel.vfd"));
+    QTest::mouseClick(button(main, "MainSaveBtn"), Qt::LeftButton);
+    QVERIFY(!main->designChanged());
+    icons.add("SRS");
+    QVERIFY(main->designChanged());
+
+    pressUndo(main);
+    QVERIFY(!main->designChanged());
+    pressUndo(main);
+    QVERIFY(main->designChanged());
+    pressRedo(main);
+    QVERIFY(!main->designChanged());
+    QVERIFY(app.context.undoStack.isClean());
+    // As saved: closing asks nothing.
+    main->close();
+    QVERIFY(app.dialogs.texts("questionWithCancel").isEmpty());
+
+    // A load starts the history anew: nothing to undo.
+    app.dialogs.fileNames.push_back(dir.filePath("panel.vfd"));
+    QTest::mouseClick(button(main, "MainLoadBtn"), Qt::LeftButton);
+    QCOMPARE(app.context.undoStack.count(), 0);
+    QVERIFY(!app.context.undoStack.canUndo());
+    QVERIFY(!main->designChanged());
+}
+
+void MainFormTest::historyWindowListsTheStepsAndJumps() {
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    QPushButton* history = button(main, "MainHistoryBtn");
+    QCOMPARE(history->text(), QStringLiteral("History"));
+    QTest::mouseClick(history, Qt::LeftButton);
+    auto* form = main->findChild<THistoryForm*>(QStringLiteral("HistoryForm"));
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* view = control<QUndoView>(form, "HistoryView");
+    const lumadex::Project start = app.context.project();
+
+    lumadex::IconEditor& icons = app.windows->panel->icons();
+    icons.add("DTS");
+    icons.remove(0);
+    const lumadex::Project end = app.context.project();
+    QAbstractItemModel* steps = view->model();
+    QCOMPARE(steps->rowCount(), 3);
+    QCOMPARE(steps->index(0, 0).data().toString(), QStringLiteral("Start"));
+    QCOMPARE(steps->index(1, 0).data().toString(), QStringLiteral("Add Icon DTS"));
+    QCOMPARE(steps->index(2, 0).data().toString(), QStringLiteral("Delete Icon TITLE"));
+
+    // A click on a line takes the design to the point after that step.
+    const auto clickLine = [view](int row) {
+        const QRect r = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    clickLine(0);
+    QVERIFY(app.context.project() == start);
+    clickLine(2);
+    QVERIFY(app.context.project() == end);
+    clickLine(1);
+    QCOMPARE(app.context.project().iconTable[0].nameText(), std::string("TITLE"));
+    QCOMPARE(app.context.project().iconTable[39].nameText(), std::string("DTS"));
+    // Ctrl+Z works here as in every window.
+    pressUndo(form);
+    QVERIFY(app.context.project() == start);
+    QVERIFY(app.board.bytes.empty());
 }
 
 QTEST_MAIN(MainFormTest)

@@ -47,6 +47,7 @@ private slots:
     void intoTheCurrentFolderBeforeAnySave();
     void besideTheProjectFileLastSaved();
     void aFileThatCannotBeMadeIsReported();
+    void upperCasingIsAStepOfItsOwn();
 };
 
 void MakeDataFileTest::noWritesNothing() {
@@ -124,6 +125,30 @@ void MakeDataFileTest::aFileThatCannotBeMadeIsReported() {
         clickMake(app);
         QCOMPARE(app.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
     }
+}
+
+void MakeDataFileTest::upperCasingIsAStepOfItsOwn() {
+    QTemporaryDir dir;
+    CurrentFolder here(dir.path());
+    AppFixture app;
+    app.dialogs.yesNo.push_back(true);
+    clickMake(app);
+    QCOMPARE(app.context.undoStack.count(), 1);
+    QCOMPARE(app.context.undoStack.undoText(), QStringLiteral("Upper-case text names"));
+    app.context.undoStack.undo();
+    QCOMPARE(app.context.project().textTable[22].nameText(), std::string("pbc_play"));
+    QVERIFY(!app.windows->mainForm->designChanged());
+
+    // When the files cannot be made, the step leaves no trace: nothing to
+    // undo or redo.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("vfd_func.h"))));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("vfd_func.h/inside")));
+    AppFixture failing;
+    failing.dialogs.yesNo.push_back(true);
+    clickMake(failing);
+    QCOMPARE(failing.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
+    QCOMPARE(failing.context.undoStack.count(), 0);
+    QCOMPARE(failing.context.project().textTable[22].nameText(), std::string("pbc_play"));
 }
 
 QTEST_MAIN(MakeDataFileTest)

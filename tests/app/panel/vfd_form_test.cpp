@@ -12,6 +12,7 @@
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 
 using lumadex::test::Bytes;
 using lumadex::test::command;
@@ -82,6 +83,7 @@ private slots:
     void modeListShowsWholeRows();
     void closeFormHides();
     void projectLoadOnBothPlatforms();
+    void undoOfADriverChoiceFollowsSilently();
 };
 
 void VfdFormTest::frameAtCreation() {
@@ -360,6 +362,39 @@ void VfdFormTest::projectLoadOnBothPlatforms() {
         QCOMPARE(e.form->session().grid().displayImageByte(0), std::uint8_t(0x80));
         QVERIFY(!e.form->session().setup().refreshSuppressed());
     }
+}
+
+void VfdFormTest::undoOfADriverChoiceFollowsSilently() {
+    Editor e;
+    auto& board = e.app.board;
+    clickItem(e.driverBox(), 0);  // "16311", mode 0x07: 24 bytes
+    clickItem(e.modeList(), 8);   // mode 0x0F: 48 bytes
+    clickCell(e.form, 1);
+    QVERIFY(cell(e.form, 384)->isEnabled());
+    auto* undo = control<QPushButton>(e.form, "UndoBtn");
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Display mode 16 Digits, 12 Segment (16311)"));
+
+    // Back to 0x07, then to the start-up 16312 in mode 0x03: the lists, the
+    // mode box and the grid's extent follow; the lit cell stays lit, and the
+    // board hears nothing.
+    board.clear();
+    pressUndo(e.form);
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x07"));
+    QCOMPARE(e.modeList()->currentRow(), 0);
+    QVERIFY(cell(e.form, 192)->isEnabled());
+    QVERIFY(!cell(e.form, 193)->isEnabled());
+    pressUndo(e.form);
+    QCOMPARE(int(e.app.context.project().header.driverIc), 1);
+    QCOMPARE(e.driverBox()->currentRow(), 1);
+    QCOMPARE(e.modeList()->count(), 8);
+    QCOMPARE(e.modeList()->currentRow(), 3);
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x03"));
+    QVERIFY(cell(e.form, 112)->isEnabled());
+    QVERIFY(!cell(e.form, 113)->isEnabled());
+    QVERIFY(cell(e.form, 1)->isChecked());
+    pressRedo(e.form);
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x07"));
+    QVERIFY(board.bytes.empty());
 }
 
 QTEST_MAIN(VfdFormTest)

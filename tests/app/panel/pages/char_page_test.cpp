@@ -14,6 +14,7 @@
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ private slots:
     void switchingTheTable();
     void addRenameClearAndDelete();
     void followsTheFontPageAndAProjectLoad();
+    void undoShowsThePatternInItsOwnTable();
 };
 
 void CharPageTest::controlsAndCaptions() {
@@ -284,6 +286,27 @@ void CharPageTest::followsTheFontPageAndAProjectLoad() {
         if (c.textIndex == 0) QCOMPARE(textChars->item(5)->text(), QStringLiteral("LOADED8"));
     }
     QVERIFY(f.messages().isEmpty());
+}
+
+void CharPageTest::undoShowsThePatternInItsOwnTable() {
+    CharPageFixture f;
+    f.segNum()->setFocus();
+    QTest::keyClick(f.segNum(), Qt::Key_Up);  // "8 Seg"
+    clickItem(f.list(), 2);
+    f.tick("SegA");
+    const std::uint16_t changed = f.app.context.project().char8Table[2].pattern();
+    QTest::keyClick(f.segNum(), Qt::Key_Down);  // "14 seg"
+    QCOMPARE(f.list()->count(), 49);
+
+    // The step was about pattern 2 of the 8-segment table: the page turns to
+    // that table and selects it, with its boxes.
+    pressUndo(f.form);
+    QCOMPARE(f.segNum()->currentIndex(), 0);
+    QCOMPARE(f.form->session().setup().charSegmentKind(), 8);
+    QCOMPARE(f.list()->count(), 38);
+    QCOMPARE(f.list()->currentRow(), 2);
+    QVERIFY(f.app.context.project().char8Table[2].pattern() != changed);
+    QCOMPARE(f.checked().contains("A"), (f.app.context.project().char8Table[2].pattern() & 1) != 0);
 }
 
 QTEST_MAIN(CharPageTest)

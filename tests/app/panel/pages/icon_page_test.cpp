@@ -1,5 +1,6 @@
 #include "app/panel/pages/icon_page.h"
 
+#include "support/keyboard.h"
 #include "support/panel_window.h"
 
 using lumadex::test::command;
@@ -27,6 +28,8 @@ private slots:
     void showIconTwiceAndUpdate();
     void addInsertDeleteAndClear();
     void questionsAnsweredNoChangeNothing();
+    void ctrlZAfterAddIconTakesItBack();
+    void undoBringsThePageForwardWithTheIcon();
 };
 
 void IconPageTest::controlsAndEntering() {
@@ -158,6 +161,62 @@ void IconPageTest::questionsAnsweredNoChangeNothing() {
     w.press("Button5");
     QCOMPARE(w.icons()->item(4)->text(), QStringLiteral("NEWNAME"));
     QCOMPARE(selectedRow(w.icons()), 4);
+}
+
+void IconPageTest::ctrlZAfterAddIconTakesItBack() {
+    IconWindow w;
+    const lumadex::Project before = w.app.context.project();
+    auto* undo = w.get<QPushButton>("UndoBtn");
+    auto* redo = w.get<QPushButton>("RedoBtn");
+    QVERIFY(!undo->isEnabled());
+    w.type("InIconNameEdit", QStringLiteral("DTS"));
+    w.press("IconAddBtn");
+    QCOMPARE(w.icons()->count(), 40);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Add Icon DTS"));
+
+    // The focus is on "Add Icon", as after the user's click.
+    w.app.board.clear();
+    pressUndo(w.form);
+    QCOMPARE(w.icons()->count(), 39);
+    QVERIFY(w.app.context.project() == before);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->toolTip(), QStringLiteral("Redo Add Icon DTS"));
+
+    // Redo brings the icon back selected; Ctrl+Y redoes as Ctrl+Shift+Z does.
+    pressRedo(w.form);
+    QCOMPARE(w.icons()->count(), 40);
+    QCOMPARE(w.icons()->item(39)->text(), QStringLiteral("DTS"));
+    QCOMPARE(selectedRow(w.icons()), 39);
+    QCOMPARE(w.bit()->text(), QStringLiteral("Empty"));
+    pressUndo(w.form);
+    pressChord(w.form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.icons()->count(), 40);
+    // Undo and redo change the design only: the board heard nothing.
+    QVERIFY(w.app.board.bytes.empty());
+    QVERIFY(w.messages().isEmpty());
+}
+
+void IconPageTest::undoBringsThePageForwardWithTheIcon() {
+    IconWindow w;
+    clickItem(w.icons(), 1);  // CHAPTER
+    w.press("IconCleanBtn");
+    QCOMPARE(w.icons()->item(1)->text(), QStringLiteral("RANDOM"));
+    w.openTab(TVFDForm::kFontPage);
+    w.form->hide();
+
+    // Ctrl+Z in the main window, where the port box has the focus: the
+    // panel editor comes back on the Icon page, the icon that came back
+    // selected and its bit shown.
+    TMainForm* main = w.app.windows->mainForm.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    pressUndo(main);
+    QVERIFY(w.form->isVisible());
+    QCOMPARE(w.pages()->currentIndex(), int(TVFDForm::kIconPage));
+    QCOMPARE(w.icons()->item(1)->text(), QStringLiteral("CHAPTER"));
+    QCOMPARE(selectedRow(w.icons()), 1);
+    QCOMPARE(w.bit()->text(), QStringLiteral("0x0B,0x40"));
 }
 
 QTEST_MAIN(IconPageTest)
