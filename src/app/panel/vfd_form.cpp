@@ -227,8 +227,11 @@ void TVFDForm::projectLoaded(bool ntPlatform) {
         modeListBox_->setCurrentRow(session_.setup().modePosition());
     }
     showModeSet();
-    // The pages' boxes follow the loaded settings without running their
-    // handlers.
+    // The pages not in view show the loaded design, nothing selected; the
+    // "Font" page had its refresh. Their boxes follow the loaded settings
+    // without running their handlers.
+    for (PanelPage* page : pageList_)
+        if (page != pageList_[kFontPage]) page->redrawLoaded();
     for (PanelPage* page : pageList_) page->projectLoaded();
 }
 

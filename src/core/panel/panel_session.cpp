@@ -34,7 +34,13 @@ EditOutcome PanelSession::clearAllCrossDirect() {
 }
 
 void PanelSession::designChanged(const DesignChange& change) {
-    if (change.cause != ChangeCause::Edit) texts_.clearCrossMarks();
+    if (change.cause == ChangeCause::Edit) return;
+    texts_.clearCrossMarks();
+    // A row of the old design names nothing in a loaded one.
+    if (change.cause == ChangeCause::Load) {
+        texts_.setSelectedMessage(-1);
+        texts_.selectCell(-1, -1);
+    }
 }
 
 }  // namespace lumadex

@@ -61,7 +61,8 @@ public:
     EditOutcome clearAllCrossDirect();
 
 private:
-    // An undo, a redo or a load: the "(Cross)" marks no longer say anything.
+    // An undo, a redo or a load: the "(Cross)" marks no longer say anything;
+    // after a load the Text page's selection neither.
     void designChanged(const DesignChange& change) override;
 
     ProjectDocument& document_;

@@ -48,6 +48,9 @@ public:
     void designChanged(const lumadex::DesignChange& change);
     // Draws the page again from the design, keeping its selections.
     void redraw() { render(lumadex::Selection::keep(), lumadex::Selection::keep()); }
+    // Draws the page from a design that replaced the one it showed (a
+    // load): nothing selected, since a row of the old design names nothing.
+    void redrawLoaded() { render(lumadex::Selection::none(), lumadex::Selection::none()); }
     // Whether the page shows a record of the table (the one to bring
     // forward after an undo of a step about it).
     virtual bool shows(lumadex::DesignTable table) const = 0;

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "app/widgets/ram_bit_cell.h"
+#include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
 
@@ -90,6 +92,7 @@ private slots:
     void showTextAndShowChar();
     void segmentSizeWarning();
     void crossDirectFromTheLabelMenu();
+    void aLoadLeavesNoMessageSelected();
 };
 
 void TextPageTest::controlsAndEnteringThePage() {
@@ -349,6 +352,27 @@ void TextPageTest::crossDirectFromTheLabelMenu() {
     QCOMPARE(f.texts()->item(1)->text(), QStringLiteral("pause"));
     f.press("ShowCrossBtn");
     QCOMPARE(f.messages().last(), QStringLiteral("No Cross Direct Data"));
+}
+
+void TextPageTest::aLoadLeavesNoMessageSelected() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.vfd"));
+    lumadex::Project other;
+    other.textTable[2].setName("wait");
+    QVERIFY(lumadex::saveProjectFile(path.toStdString(), other));
+
+    TextPageFixture f;
+    clickItem(f.texts(), 2);
+    f.app.dialogs.fileNames.push_back(path);
+    QTest::mouseClick(control<QPushButton>(f.app.windows->mainForm.get(), "MainLoadBtn"),
+                      Qt::LeftButton);
+    // The Text page shows the loaded messages, none selected: the label
+    // menu has no message of the old design to record for.
+    QCOMPARE(f.texts()->item(2)->text(), QStringLiteral("wait"));
+    QVERIFY(f.texts()->selectedItems().isEmpty());
+    QVERIFY(f.menuOnLabel(0x05, "SetDir"));
+    QCOMPARE(f.messages().last(), QStringLiteral("Please select text !"));
+    QCOMPARE(f.app.context.project().header.crossDirectSet, 0);
 }
 
 QTEST_MAIN(TextPageTest)
