@@ -50,8 +50,9 @@ TEST_P(FaultInFirmware, TheErrorIsRealAndTheMendCompiles) {
     ASSERT_EQ(errorLines(p), "");
     const test::SdccResult mended = test::compileFirmware(p);
     EXPECT_TRUE(mended.clean) << mended.output;
-    if (!f.compilerSees)
+    if (!f.compilerSees) {
         EXPECT_NE(test::withLf(HeaderGenerator::vfdCus(p)).find(f.wholeShows), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultInFirmware, ::testing::ValuesIn(test::designFaults()),

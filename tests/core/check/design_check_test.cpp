@@ -25,11 +25,27 @@ std::vector<Finding> errorsOf(const Project& p) {
     return errors;
 }
 
-// The start-up design compiles; its digit table holds the same bits for three
-// digits, as a placeholder for the user's own.
+// The start-up design compiles; it is a template whose digit table holds the
+// same bits for three digits and whose icons share bits with each other and
+// with digit segments, as placeholders for the user's own.
 TEST(DesignCheck, StartUpDesignHasNoErrorAndTheseWarnings) {
     const Project p;
-    EXPECT_EQ(lines(checkDesign(p)),
+    const std::vector<Finding> findings = checkDesign(p);
+    EXPECT_FALSE(hasErrors(findings));
+    EXPECT_TRUE(hasErrors(findings, true));
+
+    std::vector<int> iconsSharing;
+    std::vector<std::string> others;
+    for (const Finding& f : findings) {
+        if (f.place == DesignPlace::IconTable && f.text.find(" is also ") != std::string::npos)
+            iconsSharing.push_back(f.position + 1);
+        else
+            others.push_back(findingLine(f));
+    }
+    EXPECT_EQ(iconsSharing,
+              (std::vector<int>{4,  5,  6,  8,  9,  12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23,
+                                24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39}));
+    EXPECT_EQ(others,
               (std::vector<std::string>{
                   "warning: DigitTable record 2 \"SEG_TITLE_LOW\": Segments A, B, C, D, E, F, G, "
                   "H, J, K, M, N, P and R light RAM bits that digit record 1 \"SEG_TITLE_HIGH\" "
@@ -37,8 +53,25 @@ TEST(DesignCheck, StartUpDesignHasNoErrorAndTheseWarnings) {
                   "warning: DigitTable record 5 \"SEG_HR\": Segments A, B, C, D, E, F, G, H, J, K, "
                   "M, N, P and R light RAM bits that digit record 1 \"SEG_TITLE_HIGH\" uses too; "
                   "give each segment its own bit."}));
-    EXPECT_FALSE(hasErrors(checkDesign(p)));
-    EXPECT_TRUE(hasErrors(checkDesign(p), true));
+    // An icon names what it shares its bit with: a digit segment, an earlier
+    // icon, or both.
+    const auto line = [&](int icon) {
+        for (const Finding& f : findings)
+            if (f.place == DesignPlace::IconTable && f.position == icon - 1) return findingLine(f);
+        return std::string();
+    };
+    EXPECT_EQ(line(4),
+              "warning: IconTable record 4 \"PROGRAM\": Its RAM bit 0x05,0x02 is also segment E "
+              "of digit record 7 \"SEG_MIN_LOW\", so each lights with the other; give the icon a "
+              "bit of its own on the Icon page.");
+    EXPECT_EQ(line(19),
+              "warning: IconTable record 19 \"S3\": Its RAM bit 0x05,0x40 is also icon record 10 "
+              "\"ONE\", so each lights with the other; give the icon a bit of its own on the "
+              "Icon page.");
+    EXPECT_EQ(line(6),
+              "warning: IconTable record 6 \"ANGLE\": Its RAM bit 0x05,0x01 is also segment C of "
+              "digit record 7 \"SEG_MIN_LOW\" and icon record 5 \"PBC\", so each lights with the "
+              "other; give the icon a bit of its own on the Icon page.");
 }
 
 // Every kind of error, found on its record, and gone after the mend the
@@ -110,8 +143,52 @@ INSTANTIATE_TEST_SUITE_P(
                     "_pbSegUnit; name the first of ten digit patterns SEG_DIGIT_0."},
         WarningCase{"icon past the active bytes",
                     [](Project& p) { p.iconTable[2].ramAddress = 0x20; },
-                    "warning: IconTable record 3 \"RANDOM\": Its RAM address 0x20 is past the "
-                    "active bytes: the display mode drives RAM addresses 0x00 to 0x0D."},
+                    "warning: IconTable record 3 \"RANDOM\": Its RAM bit 0x20,0x80 is not driven "
+                    "by the display, so the icon never lights: the 16312 in display mode 0x03 "
+                    "drives RAM addresses 0x00 to 0x0D; bind a driven bit on the Icon page."},
+        // Mode 0x03 drives 14 bytes, addresses 0x00 to 0x0D.
+        WarningCase{"wheel point past the active bytes",
+                    [](Project& p) { p.wheelTable[0].ramAddress = 0x0E; },
+                    "warning: WheelTable record 1: Its RAM bit 0x0E,0x40 is not driven by the "
+                    "display, so the wheel point never lights: the 16312 in display mode 0x03 "
+                    "drives RAM addresses 0x00 to 0x0D; bind a driven bit on the Wheel page."},
+        WarningCase{"digit segment past the active bytes",
+                    [](Project& p) {
+                        p.digitTable[8].segments[0] = {0x0E, 0x01};
+                    },
+                    "warning: DigitTable record 9 \"SEG_SEC_LOW\": Segment A lies on a RAM bit the "
+                    "display does not drive, so it never lights: the 16312 in display mode 0x03 "
+                    "drives RAM addresses 0x00 to 0x0D; bind a driven bit on the Font page."},
+        // Segment D of SEG_CHAP_LOW is bit 0x10 of its second byte, 0x0B.
+        WarningCase{
+            "icon on a digit segment's bit", [](Project& p) { p.iconTable[0].bitMask = 0x10; },
+            "warning: IconTable record 1 \"TITLE\": Its RAM bit 0x0B,0x10 is also segment D "
+            "of digit record 4 \"SEG_CHAP_LOW\", so each lights with the other; give the "
+            "icon a bit of its own on the Icon page."},
+        WarningCase{"icon on another icon's bit", [](Project& p) { p.iconTable[1].bitMask = 0x80; },
+                    "warning: IconTable record 2 \"CHAPTER\": Its RAM bit 0x0B,0x80 is also icon "
+                    "record 1 \"TITLE\", so each lights with the other; give the icon a bit of its "
+                    "own on the Icon page."},
+        WarningCase{
+            "text past the digit positions", [](Project& p) { p.textTable[8].cells[9] = 101; },
+            "warning: TextTable record 9 \"nodisc\": Cell 9 lies past the 9 digit positions "
+            "of the panel, so the firmware never shows its character; shorten the message "
+            "or add digit positions on the Font page."},
+        WarningCase{"digit position without a bit",
+                    [](Project& p) {
+                        for (RamPair& s : p.digitTable[8].segments) s = {0x00, 0x00};
+                    },
+                    "warning: DigitTable record 9 \"SEG_SEC_LOW\": The digit position has no RAM "
+                    "bit for any segment, so the firmware lights nothing there; bind its segments "
+                    "on the Font page."},
+        WarningCase{"digit position without a record",
+                    [](Project& p) {
+                        p.header.digitCount = 10;
+                        p.header.fontCount = 10;
+                    },
+                    "warning: DigitTable record 10: The panel has 10 digit positions, but "
+                    "position 10 has no digit record, so the firmware lights nothing there; make "
+                    "the digit count equal to the number of digit records."},
         WarningCase{"mode not in the driver's list", [](Project& p) { p.header.modeSet = 9; },
                     "warning: settings modeSet: The display mode 0x09 is not one of the 16312's "
                     "modes, so MAX_VFD_ADDR is 0; choose a mode in the panel editor."},
@@ -132,6 +209,107 @@ INSTANTIATE_TEST_SUITE_P(
                     "does not exist, so the firmware never uses it; delete it or add the "
                     "message."}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The example of a panel with 6 positions: "NO DISC" loses its last
+// letter, "STOP" (cells 2 to 5) keeps all of its letters.
+TEST(DesignCheck, TextsPastTheDigitPositionsOfASmallerPanel) {
+    Project p;
+    p.header.digitCount = 6;
+    p.header.fontCount = 6;
+    std::vector<std::string> texts;
+    for (const Finding& f : checkDesign(p))
+        if (f.place == DesignPlace::TextTable) texts.push_back(findingLine(f));
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "warning: TextTable record 9 \"nodisc\": Cell 6 lies past the 6 digit "
+                        "positions of the panel, so the firmware never shows its character; "
+                        "shorten the message or add digit positions on the Font page."),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "warning: TextTable record 24 \"clean\": Cells 6, 7 and 8 lie past the 6 "
+                        "digit positions of the panel, so the firmware never shows their "
+                        "characters; shorten the message or add digit positions on the Font page."),
+              texts.end());
+    for (const std::string& line : texts) EXPECT_EQ(line.find("\"stop\""), std::string::npos);
+}
+
+// After a switch to an LCD driver only the low four bits of each byte are
+// driven: each digit is told which of its segments went dead, by slot, and
+// so is every icon and wheel point on a high bit.
+TEST(DesignCheck, BitsAnLcdDriverDoesNotDrive) {
+    Project p;
+    p.header.driverIc = 3;  // HT1621, addresses 0x00 to 0x1F
+    p.header.modeSet = 0;
+    const std::vector<Finding> findings = checkDesign(p);
+    const std::string drives =
+        ": the HT1621 drives bits 0x08 to 0x01 of RAM addresses 0x00 to 0x1F; ";
+    std::vector<int> deadDigits;
+    for (const Finding& f : findings) {
+        if (f.place != DesignPlace::DigitTable ||
+            f.text.find("does not drive") == std::string::npos)
+            continue;
+        deadDigits.push_back(f.position);
+        // Every start-up digit has the same layout: B, D, F, G and M on the high bits.
+        EXPECT_EQ(f.segmentSlots, (std::vector<int>{1, 3, 5, 6, 10}));
+        EXPECT_EQ(f.text,
+                  "Segments B, D, F, G and M lie on RAM bits the display does not drive, "
+                  "so they never light" +
+                      drives + "bind driven bits on the Font page.");
+    }
+    EXPECT_EQ(deadDigits, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+    auto has = [&](const std::string& line) {
+        return std::any_of(findings.begin(), findings.end(),
+                           [&](const Finding& f) { return findingLine(f) == line; });
+    };
+    EXPECT_TRUE(
+        has("warning: IconTable record 1 \"TITLE\": Its RAM bit 0x0B,0x80 is not driven "
+            "by the display, so the icon never lights" +
+            drives + "bind a driven bit on the Icon page."));
+    EXPECT_TRUE(
+        has("warning: WheelTable record 1: Its RAM bit 0x07,0x40 is not driven by the "
+            "display, so the wheel point never lights" +
+            drives + "bind a driven bit on the Wheel page."));
+    // A bit of the low four is driven.
+    EXPECT_FALSE(
+        has("warning: IconTable record 4 \"PROGRAM\": Its RAM bit 0x05,0x02 is not "
+            "driven by the display, so the icon never lights" +
+            drives + "bind a driven bit on the Icon page."));
+}
+
+// Findings about digit segments carry the slots they are about, so a view of
+// the panel can mark those segments.
+TEST(DesignCheck, SegmentFindingsCarryTheirSlots) {
+    Project p;
+    p.digitTable[3].segments[2] = p.digitTable[2].segments[0];   // C on A of the digit before
+    p.digitTable[3].segments[11] = p.digitTable[2].segments[1];  // N on B
+    std::vector<std::vector<int>> slotsOfTheDigit;
+    for (const Finding& f : checkDesign(p)) {
+        if (f.place == DesignPlace::DigitTable && f.position == 3) {
+            slotsOfTheDigit.push_back(f.segmentSlots);
+        } else if (f.place != DesignPlace::DigitTable) {
+            EXPECT_TRUE(f.segmentSlots.empty()) << findingLine(f);
+        }
+    }
+    EXPECT_EQ(slotsOfTheDigit, (std::vector<std::vector<int>>{{2, 11}}));
+}
+
+TEST(DesignCheck, ErrorsAreListedBeforeWarnings) {
+    Project p;
+    p.textTable[2].setName("STOP");  // an error on a table after those with warnings
+    const std::vector<Finding> findings = checkDesign(p);
+    ASSERT_TRUE(hasErrors(findings));
+    EXPECT_EQ(findingPlace(findings.front()), "TextTable record 3 \"STOP\"");
+    const auto firstWarning = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.level == FindingLevel::Warning;
+    });
+    EXPECT_TRUE(std::all_of(firstWarning, findings.end(),
+                            [](const Finding& f) { return f.level == FindingLevel::Warning; }));
+    // Each level keeps table order.
+    EXPECT_TRUE(
+        std::is_sorted(firstWarning, findings.end(), [](const Finding& a, const Finding& b) {
+            return a.place < b.place || (a.place == b.place && a.position < b.position);
+        }));
+}
 
 TEST(ReservedNames, ClosedListAndIdentifiers) {
     for (const char* name : {"code", "xdata", "__xdata", "sbit", "at", "int", "while", "BYTE",
