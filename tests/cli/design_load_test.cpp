@@ -47,6 +47,13 @@ const std::vector<DesignCommand>& designCommands() {
     return commands;
 }
 
+std::vector<std::string> argsFor(const DesignCommand& command, const std::string& file) {
+    std::vector<std::string> args = command.args;
+    for (std::string& a : args)
+        if (a == "DESIGN") a = file;
+    return args;
+}
+
 // Settings a design may not hold are refused by every command, in either
 // form: one line naming the file, the field, its value and what is allowed;
 // nothing written and, for show, no command printed (so none would be sent).
@@ -61,20 +68,34 @@ TEST(CliDesignLoad, DamagedSettingsAreRefusedByEveryCommand) {
             const bool text = std::string(file) == "damaged.txt";
             const std::string reason = text ? c.jsonReason() : c.vfdReason();
             for (const DesignCommand& command : designCommands()) {
-                std::vector<std::string> args = command.args;
-                for (std::string& a : args)
-                    if (a == "DESIGN") a = file;
+                const std::vector<std::string> args = argsFor(command, file);
                 SCOPED_TRACE(args[0] + " " + file + ": " + reason);
                 const test::CliResult r = cli(dir, args);
                 EXPECT_EQ(r.exitCode, 1);
                 EXPECT_EQ(r.out, "");
-                EXPECT_EQ(r.err, "lumadex-cli: Cannot load \"" + std::string(file) + "\": " +
-                                     reason + "\n");
+                EXPECT_EQ(r.err, "lumadex-cli: Cannot load \"" + std::string(file) +
+                                     "\": " + reason + "\n");
                 if (!command.writes.empty()) {
                     EXPECT_FALSE(fs::exists(dir / command.writes));
                 }
             }
         }
+    }
+}
+
+// Zeros one byte longer than the largest project are no design, not an empty one.
+TEST(CliDesignLoad, AFileLongerThanAnyProjectIsRefusedByEveryCommand) {
+    test::TempDir dir;
+    ASSERT_TRUE(
+        writeFileSafely(dir / "zeros.vfd", std::vector<std::uint8_t>(kLargestProjectFile + 1, 0)));
+    for (const DesignCommand& command : designCommands()) {
+        SCOPED_TRACE(command.args[0]);
+        const test::CliResult r = cli(dir, argsFor(command, "zeros.vfd"));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  "lumadex-cli: Cannot load \"zeros.vfd\": the file is longer than the 16742 "
+                  "bytes of the largest project file; it is not a project file\n");
     }
 }
 
@@ -106,9 +127,9 @@ TEST(CliDesignLoad, ADesignLoadedAfterAnotherGivesTheCommandLinesFiles) {
         EXPECT_EQ(test::readFile(dir / "saved.vfd"), test::readFile(dir / "b.vfd"));
 
         for (const int keyIc : {kKeyIcF16311, kKeyIcF16312}) {
-            const test::CliResult r =
-                cli(dir, {"keyfile", file, "--ic", keyIc == kKeyIcF16311 ? "F16311" : "F16312",
-                          "-o", "-"});
+            const test::CliResult r = cli(
+                dir,
+                {"keyfile", file, "--ic", keyIc == kKeyIcF16311 ? "F16311" : "F16312", "-o", "-"});
             ASSERT_EQ(r.exitCode, 0) << r.err;
             EXPECT_EQ(vfdKeyFileText(project, keyIc), r.out);
         }

@@ -22,8 +22,8 @@ struct DamagedSettings {
     }
     // The reason the text form's import gives, which names the field's path.
     std::string jsonReason() const {
-        return std::string("settings.") + field + ": " + value + " is not allowed (allowed: " +
-               allowed + ")";
+        return std::string("settings.") + field + ": " + value +
+               " is not allowed (allowed: " + allowed + ")";
     }
 };
 

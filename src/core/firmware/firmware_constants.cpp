@@ -36,8 +36,8 @@ std::vector<FirmwareConstant> firmwareConstants(const Project& p) {
     std::vector<FirmwareConstant> out;
     auto add = [&](ConstantSection section, std::string name, long value, DesignPlace place,
                    int position, std::string recordName, std::string_view prefix) {
-        out.push_back({section, std::move(name), value, place, position, std::move(recordName),
-                       prefix});
+        out.push_back(
+            {section, std::move(name), value, place, position, std::move(recordName), prefix});
         return &out.back();
     };
 

@@ -28,8 +28,8 @@ std::string allowedModes(int driverIc) {
     const auto modes = DriverModeTable::modes(driverIc);
     if (modes.empty()) return modeValueText(0) + ", the one mode of the " + driver;
     // Each driver's mode values run without a gap.
-    return modeValueText(modes.front().modeValue) + " to " +
-           modeValueText(modes.back().modeValue) + ", the modes of the " + driver;
+    return modeValueText(modes.front().modeValue) + " to " + modeValueText(modes.back().modeValue) +
+           ", the modes of the " + driver;
 }
 
 bool modeAllowed(const ProjectHeader& h) {
@@ -50,8 +50,9 @@ std::optional<HeaderFault> headerFault(const ProjectHeader& h) {
     if (!modeAllowed(h))
         return HeaderFault{"modeSet", modeValueText(h.modeSet), allowedModes(h.driverIc)};
     if (h.keyScanSize > kMostKeyScanEntries)
-        return HeaderFault{"keyScanSize", std::to_string(h.keyScanSize),
-                           upTo(kMostKeyScanEntries) + ", the entries of the front-panel key table"};
+        return HeaderFault{
+            "keyScanSize", std::to_string(h.keyScanSize),
+            upTo(kMostKeyScanEntries) + ", the entries of the front-panel key table"};
     if (h.digitCount > kMostDigitPositions)
         return HeaderFault{"digitCount", std::to_string(h.digitCount),
                            upTo(kMostDigitPositions) + " digit positions"};

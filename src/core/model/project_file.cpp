@@ -54,9 +54,9 @@ std::vector<std::uint8_t> projectFileImage(const Project& p) {
 }
 
 Status loadProjectImage(std::span<const std::uint8_t> image, Project& project) {
+    // A file is only read that far, so its length is not told.
     if (image.size() > kLargestProjectFile) {
-        return Status::failure("the file is " + std::to_string(image.size()) +
-                               " bytes long, longer than the " +
+        return Status::failure("the file is longer than the " +
                                std::to_string(kLargestProjectFile) +
                                " bytes of the largest project file; it is not a project file");
     }
