@@ -12,6 +12,7 @@
 #include "core/board/hex_byte.h"
 #include "core/keys/key_name_editor.h"
 #include "core/model/driver_mode_table.h"
+#include "core/model/header_limits.h"
 
 namespace lumadex {
 
@@ -792,6 +793,10 @@ void readDesign(const Json& design, Project& p) {
     h.irSysCode2 = byteValue(member(s, "irSysCode2", "settings"), "settings.irSysCode2");
     h.crossDirectSet =
         flagValue(member(s, "crossDirectSet", "settings"), "settings.crossDirectSet");
+    // The same settings as a .vfd file may hold.
+    if (const auto fault = headerFault(h))
+        throw FieldError("settings." + fault->field,
+                         fault->value + " is not allowed (allowed: " + fault->allowed + ")");
 
     const Json* extra = nullptr;
     if (const auto it = design.find("extra"); it != design.end()) {

@@ -30,7 +30,8 @@ std::string designJsonText(const Project& project);
 
 // Replaces the project by the one the text describes. All or nothing: any
 // fault (syntax, a missing or unknown field, an unknown name, a value out of
-// range, a name too long for its field) is refused with a message that names
+// range, a setting a .vfd file may not hold either (core/model/header_limits.h),
+// a name too long for its field) is refused with a message that names
 // the line and column or the field's path, and the project stays as it was.
 // When the key names differ from the start-up ones while the settings say
 // they were never edited, keyNamesEdited is set, as editing them in the
