@@ -151,3 +151,19 @@ BENCHMARK_CAPTURE(Show, all_on_repeat_on_a_port,
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+// Eleven runs of "all-on", each held 20 ms: before each of the ten "Turn All
+// Off" between them and before the end.
+BENCHMARK_CAPTURE(Show, all_on_hold_dry_run,
+                  std::vector<std::string>{"all-on", "--repeat", "11", "--hold", "20"}, 220, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Show, all_on_hold_on_a_port,
+                  std::vector<std::string>{"all-on", "--repeat", "11", "--hold", "20"}, 220, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
