@@ -6,6 +6,7 @@
 // commands of the action exactly as the panel editor sends them on a freshly
 // started program with the design loaded. Ctrl+C or SIGTERM stops it after
 // the command on the wire and leaves the panel dark.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,13 +59,13 @@ public:
     bool lit(int run, std::size_t part) {
         const std::string name = utf8FromLatin1(plan_.run[part].name);
         if (terminal_) {
-            std::string progress = "\r\033[K";
+            std::string progress;
             if (plan_.runs > 1)
                 progress +=
                     "run " + std::to_string(run + 1) + "/" + std::to_string(plan_.runs) + ", ";
             progress +=
                 std::to_string(part + 1) + "/" + std::to_string(plan_.run.size()) + " " + name;
-            std::cerr << progress << std::flush;
+            std::cerr << "\r\033[K" << fitted(progress) << std::flush;
             shown_ = true;
         }
         if (verbose_) {
@@ -84,6 +85,20 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // The line cut to the terminal's width, so that the next one can take
+    // its place.
+    static std::string fitted(const std::string& line) {
+        winsize size{};
+        if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col < 2) return line;
+        std::size_t columns = 0;
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            // UTF-8 continuation bytes take no column of their own.
+            if ((static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) continue;
+            if (++columns == size.ws_col) return line.substr(0, at);
+        }
+        return line;
+    }
+
     const PanelShowPlan& plan_;
     bool verbose_;
     bool terminal_;
