@@ -28,20 +28,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A design whose wheel has all 50 points, each on a cell of its own.
+// A design whose wheel has all 50 points, each on a cell of its own; the
+// file goes when the program ends.
 const fs::path& designFile() {
-    static const fs::path path = [] {
-        lumadex::Project project;
-        for (int i = 0; i < 50; ++i)
-            project.wheelTable[static_cast<std::size_t>(i)] = {
-                static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i / 8),
-                static_cast<std::uint8_t>(0x80 >> (i % 8))};
-        const fs::path p = fs::temp_directory_path() /
-                           ("lumadex-show-bench-" + std::to_string(::getpid()) + ".vfd");
-        if (!lumadex::saveProjectFile(p, project)) std::abort();
-        return p;
-    }();
-    return path;
+    struct File {
+        File() {
+            lumadex::Project project;
+            for (int i = 0; i < 50; ++i)
+                project.wheelTable[static_cast<std::size_t>(i)] = {
+                    static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i / 8),
+                    static_cast<std::uint8_t>(0x80 >> (i % 8))};
+            if (!lumadex::saveProjectFile(path, project)) std::abort();
+        }
+        ~File() {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+        fs::path path = fs::temp_directory_path() /
+                        ("lumadex-show-bench-" + std::to_string(::getpid()) + ".vfd");
+    };
+    static const File file;
+    return file.path;
 }
 
 // A board that takes every byte the command sends, on its own thread.
