@@ -132,8 +132,9 @@ struct PanelShowPlan {
 // grid that is lit just as the board's will be when they are played.
 PanelShowPlan planPanelShow(Project& project, const PanelShowChoice& choice, ShowRepeat repeat);
 
-// What playing a plan asks of its caller. `wait` is called after every pause
-// and wait with its duration (zero too, and after each element) and returns
+// What playing a plan asks of its caller. `wait` is called after each stretch
+// of steps with the duration of the pause or wait that ends it (zero for a
+// stretch that ends its sequence, so at least once per element) and returns
 // false to stop there; `lit` is told each named element as it begins and
 // returns false to stop before it.
 struct ShowPacing {
