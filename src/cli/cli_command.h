@@ -67,6 +67,7 @@ Run addHeaders(CLI::App& parent, const Command& self);
 Run addKeyfile(CLI::App& parent, const Command& self);
 Run addIrfile(CLI::App& parent, const Command& self);
 Run addMonitor(CLI::App& parent, const Command& self);
+Run addKeytest(CLI::App& parent, const Command& self);
 Run addCheck(CLI::App& parent, const Command& self);
 Run addExport(CLI::App& parent, const Command& self);
 Run addImport(CLI::App& parent, const Command& self);

@@ -16,19 +16,6 @@
 
 namespace lumadex {
 
-std::string utf8FromLatin1(std::string_view bytes) {
-    std::string out;
-    for (const unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -38,10 +38,6 @@ std::string designJsonText(const Project& project);
 // windows does.
 Status parseDesignJson(std::string_view text, Project& project);
 
-// Latin-1 text (the names of a design) as UTF-8, for the text form and for
-// any other text meant for people, such as the check's findings on a terminal.
-std::string utf8FromLatin1(std::string_view bytes);
-
 // Whether bytes are the text form rather than a .vfd image: told apart by
 // content (text that opens a JSON object, with no NUL byte), never by file
 // name. The text form's own faults are then reported by parseDesignJson.
