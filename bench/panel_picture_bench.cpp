@@ -19,8 +19,7 @@ void BM_PanelPictureFullCapacity(benchmark::State& state) {
         PanelPicture picture(project);
         benchmark::DoNotOptimize(picture);
     }
-    state.counters["elements"] =
-        static_cast<double>(PanelPicture(project).elements().size());
+    state.counters["elements"] = static_cast<double>(PanelPicture(project).elements().size());
 }
 BENCHMARK(BM_PanelPictureFullCapacity);
 

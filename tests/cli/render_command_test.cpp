@@ -83,7 +83,8 @@ TEST(Render, WritesThePictureLitAsTheShowActionLeavesThePanel) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "");
         const std::string svg = test::readFile(d.dir / "panel.svg");
-        EXPECT_EQ(svg, d.expected(c.what.empty() ? "" : c.what[0], c.what.size() > 1 ? c.what[1] : ""));
+        EXPECT_EQ(svg,
+                  d.expected(c.what.empty() ? "" : c.what[0], c.what.size() > 1 ? c.what[1] : ""));
 
         const test::XmlDocument doc = test::parseXml(svg);
         ASSERT_TRUE(doc.wellFormed) << doc.error;
@@ -118,7 +119,8 @@ TEST(Render, RefusesAsShowDoesAndLeavesTheTargetAlone) {
         {{"icon", "CHAPTER", "-o", target}, 1, "lumadex-cli: This Icon is empty!\n"},
         {{"icon", "NOPE", "-o", target},
          1,
-         "lumadex-cli: no icon named 'NOPE'; the icons in " + d.file + " are:\n  TITLE\n  CHAPTER\n"},
+         "lumadex-cli: no icon named 'NOPE'; the icons in " + d.file +
+             " are:\n  TITLE\n  CHAPTER\n"},
         {{"cross", "-o", target}, 1, "lumadex-cli: No Cross Direct Data\n"},
         {{"sparkle", "-o", target}, 2, "lumadex-cli: unknown WHAT 'sparkle'\n"},
         {{"text", "-o", target}, 2, "lumadex-cli: text needs a NAME\n"},

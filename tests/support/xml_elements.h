@@ -67,8 +67,8 @@ inline XmlDocument parseXml(const std::string& text) {
     XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* chars, int length) {
         auto& s = *static_cast<State*>(data);
         if (!s.open.empty())
-            s.doc.elements[static_cast<std::size_t>(s.open.back())].text.append(chars,
-                                                                                 std::size_t(length));
+            s.doc.elements[static_cast<std::size_t>(s.open.back())].text.append(
+                chars, std::size_t(length));
     });
     state.doc.wellFormed =
         XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;

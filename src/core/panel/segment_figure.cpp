@@ -38,7 +38,8 @@ FigureOutline piece(FigurePoint from, FigurePoint to, int i) {
     const double t1 = (i + 1) / 4.0 - kPieceGap;
     const FigurePoint a{from.x + dx * t0, from.y + dy * t0};
     const FigurePoint b{from.x + dx * t1, from.y + dy * t1};
-    return {{{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}};
+    return {
+        {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}};
 }
 
 std::array<FigureShape, kFigureShapes> makeShapes() {
@@ -121,7 +122,8 @@ std::bitset<kFigureShapes> bitShapes(int bit, bool fourteen) {
         switch (bit) {
             case 6: return shapes({G, M});
             case 7: return diagonal(H1) | diagonal(N1);
-            default: return bit >= 0 && bit < 6 ? bitShapes(bit, true) : std::bitset<kFigureShapes>{};
+            default:
+                return bit >= 0 && bit < 6 ? bitShapes(bit, true) : std::bitset<kFigureShapes>{};
         }
     }
     switch (bit) {

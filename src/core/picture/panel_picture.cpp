@@ -121,7 +121,8 @@ void PanelPicture::addDigits(const Project& project) {
             if (digit.segments[s].bitMask != 0) e.bits.push_back(digit.segments[s]);
             for (int k = 0; k < kFigureShapes; ++k)
                 if (lit[static_cast<std::size_t>(k)])
-                    e.pieces.push_back(moved(shapes[static_cast<std::size_t>(k)].outline, x, kMargin));
+                    e.pieces.push_back(
+                        moved(shapes[static_cast<std::size_t>(k)].outline, x, kMargin));
             elements_.push_back(std::move(e));
         }
     }
@@ -170,8 +171,8 @@ void PanelPicture::addIcons(const Project& project) {
         e.record = i;
         e.name = icon.nameText();
         e.bits.push_back({icon.ramAddress, icon.bitMask});
-        const double w =
-            std::max(kIconMinWidth, 2 * kIconPadding + kIconLetter * static_cast<double>(e.name.size()));
+        const double w = std::max(
+            kIconMinWidth, 2 * kIconPadding + kIconLetter * static_cast<double>(e.name.size()));
         if (x > kMargin && x + w > kMargin + rowWidth) {
             x = kMargin;
             y += kIconHeight + kIconGap;
@@ -260,7 +261,8 @@ std::string ramBitsText(const std::vector<RamPair>& bits) {
 std::string elementCaption(const PictureElement& e) {
     const std::string bits = e.bound() ? ramBitsText(e.bits) : "no RAM bit";
     switch (e.kind) {
-        case PictureKind::Segment: return e.name + " segment " + std::string(1, e.letter) + " " + bits;
+        case PictureKind::Segment:
+            return e.name + " segment " + std::string(1, e.letter) + " " + bits;
         case PictureKind::Icon: return e.name + " " + bits;
         case PictureKind::Wheel: return "wheel " + e.name + " " + bits;
     }

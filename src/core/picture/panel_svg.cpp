@@ -65,8 +65,8 @@ std::string sectorPath(const RingSector& s) {
     const std::string outer = number(s.outerRadius);
     const std::string inner = number(s.innerRadius);
     // Round the outer edge clockwise, back along the inner edge.
-    return "M" + point(onRing(s, s.startAngle, s.outerRadius)) + "A" + outer + " " + outer +
-           " 0 " + large + " 1 " + point(onRing(s, end, s.outerRadius)) + "L" +
+    return "M" + point(onRing(s, s.startAngle, s.outerRadius)) + "A" + outer + " " + outer + " 0 " +
+           large + " 1 " + point(onRing(s, end, s.outerRadius)) + "L" +
            point(onRing(s, end, s.innerRadius)) + "A" + inner + " " + inner + " 0 " + large +
            " 0 " + point(onRing(s, s.startAngle, s.innerRadius)) + "Z";
 }

@@ -223,10 +223,10 @@ TEST(PanelPicture, DigitsInARowTheWheelBesideThemIconsBelow) {
     }
     EXPECT_GT(iconTop, rowBottom);
     // Icons in reading order, frames apart.
-    const PictureElement& dvd = picture.elements()[static_cast<std::size_t>(
-        indexOf(picture, PictureKind::Icon, "DVD"))];
-    const PictureElement& play = picture.elements()[static_cast<std::size_t>(
-        indexOf(picture, PictureKind::Icon, "PLAY"))];
+    const PictureElement& dvd =
+        picture.elements()[static_cast<std::size_t>(indexOf(picture, PictureKind::Icon, "DVD"))];
+    const PictureElement& play =
+        picture.elements()[static_cast<std::size_t>(indexOf(picture, PictureKind::Icon, "PLAY"))];
     EXPECT_EQ(dvd.frame.y, play.frame.y);
     EXPECT_GT(play.frame.x, dvd.frame.x + dvd.frame.width);
     EXPECT_GT(play.frame.width, dvd.frame.width);  // a longer name, a wider frame
@@ -314,8 +314,8 @@ TEST(PanelPicture, LitWhenEveryBoundBitIsSet) {
         std::uint8_t byte5;
         bool dvdLit;
     };
-    for (const Case c : {Case{0x00, false}, Case{0x04, false}, Case{0x08, false},
-                         Case{0x0C, true}, Case{0xFF, true}, Case{0xF3, false}}) {
+    for (const Case c : {Case{0x00, false}, Case{0x04, false}, Case{0x08, false}, Case{0x0C, true},
+                         Case{0xFF, true}, Case{0xF3, false}}) {
         DisplayImage image{};
         image[5] = c.byte5;
         EXPECT_EQ(picture.isLit(dvd, image), c.dvdLit) << int(c.byte5);
@@ -347,9 +347,9 @@ TEST(PanelPicture, APointFindsTheElementDrawnThere) {
                 << elementCaption(picture.elements()[i]);
     }
     const PanelPicture picture(smallDesign());
-    const PictureElement& first = *std::find_if(
-        picture.elements().begin(), picture.elements().end(),
-        [](const PictureElement& e) { return e.kind == PictureKind::Wheel; });
+    const PictureElement& first =
+        *std::find_if(picture.elements().begin(), picture.elements().end(),
+                      [](const PictureElement& e) { return e.kind == PictureKind::Wheel; });
     const PicturePoint centre = first.sector.centre;
     const double r = (first.sector.innerRadius + first.sector.outerRadius) / 2;
     EXPECT_EQ(picture.elementAt({0, 0}), -1);
@@ -394,7 +394,7 @@ TEST(PanelPicture, FindingsMarkTheElementsOfTheirRecord) {
 }
 
 TEST(PanelPicture, TheDesignCheckMarksSharedAndUndrivenBits) {
-    Project p;  // start-up: digits 2 and 5 light the bits of digit 1
+    Project p;                         // start-up: digits 2 and 5 light the bits of digit 1
     p.iconTable[0].ramAddress = 0x30;  // TITLE: past the 14 bytes mode 3 drives
     p.wheelTable[6].ramAddress = 0x30;
     const PanelPicture picture = checkedPanelPicture(p);
@@ -434,7 +434,10 @@ TEST(PanelPicture, AfterEachShowActionTheLitElementsAreThoseTheBoardWasToldToLig
         std::vector<std::string> someUnlit;
     };
     const Case cases[] = {
-        {"text", "stop", {"SEG_CHAP_HIGH segment A 0x0C,0x01"}, {"SEG_CHAP_HIGH segment B 0x0C,0x10"}},
+        {"text",
+         "stop",
+         {"SEG_CHAP_HIGH segment A 0x0C,0x01"},
+         {"SEG_CHAP_HIGH segment B 0x0C,0x10"}},
         {"digit", "SEG_MIN_LOW", {"SEG_MIN_LOW segment R 0x05,0x04"}, {"TITLE 0x0B,0x80"}},
         {"icon", "TITLE", {"TITLE 0x0B,0x80"}, {"CHAPTER 0x0B,0x40"}},
         {"icon", "#6", {"PBC 0x05,0x01", "ANGLE 0x05,0x01"}, {"TITLE 0x0B,0x80"}},
@@ -479,8 +482,9 @@ TEST(PanelPicture, CaptionsNameTheRecordAndItsBits) {
     const auto& e = picture.elements();
     EXPECT_EQ(elementCaption(e[0]), "HI segment A 0x00,0x01");
     EXPECT_EQ(elementCaption(e[1]), "HI segment B no RAM bit");
-    EXPECT_EQ(elementCaption(e[static_cast<std::size_t>(indexOf(picture, PictureKind::Wheel, "#3"))]),
-              "wheel #3 0x07,0x10");
+    EXPECT_EQ(
+        elementCaption(e[static_cast<std::size_t>(indexOf(picture, PictureKind::Wheel, "#3"))]),
+        "wheel #3 0x07,0x10");
     EXPECT_EQ(ramBitsText({{0x0B, 0x80}, {0x3F, 0x0C}}), "0x0B,0x80 0x3F,0x0C");
 }
 

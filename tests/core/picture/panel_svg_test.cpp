@@ -73,8 +73,8 @@ TEST(PanelSvg, ParsedBackItGivesTheSameElementsAndStates) {
         const XmlElement& root = doc.elements.front();
         EXPECT_EQ(root.tag, "svg");
         EXPECT_EQ(root.attribute("width"), std::to_string(static_cast<int>(picture.width())));
-        EXPECT_EQ(root.attribute("viewBox"), "0 0 " + root.attribute("width") + " " +
-                                                 root.attribute("height"));
+        EXPECT_EQ(root.attribute("viewBox"),
+                  "0 0 " + root.attribute("width") + " " + root.attribute("height"));
 
         const std::vector<bool> lit = picture.litStates(image);
         std::vector<const XmlElement*> drawn = doc.withAttribute("data-kind");
@@ -99,7 +99,7 @@ TEST(PanelSvg, ParsedBackItGivesTheSameElementsAndStates) {
             EXPECT_EQ(x.attribute("data-ram"), ramBitsText(e.bits));
             EXPECT_EQ(x.attribute("class"), lit[i] ? "lit" : "unlit");
             litCount += lit[i];
-            const std::string flag = e.record == 0 && e.kind == PictureKind::Icon ? "error"
+            const std::string flag = e.record == 0 && e.kind == PictureKind::Icon    ? "error"
                                      : e.record == 1 && e.kind == PictureKind::Wheel ? "warning"
                                                                                      : "";
             EXPECT_EQ(x.attribute("data-flag"), flag);
