@@ -21,6 +21,8 @@
 #include "core/firmware/key_file.h"
 #include "core/model/project.h"
 #include "core/model/project_file.h"
+#include "core/picture/panel_picture.h"
+#include "core/picture/panel_svg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lumadex;
@@ -56,5 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const Finding& f : checkDesign(project))
         if (findingLine(f).empty()) std::abort();
+
+    const PanelPicture picture = checkedPanelPicture(project);
+    DisplayImage image{};
+    for (std::size_t i = 0; i < image.size() && i < size; ++i) image[i] = data[i];
+    if (!panelSvg(picture, image).ends_with("</svg>\n")) std::abort();
     return 0;
 }

@@ -53,6 +53,11 @@ constexpr std::array kCommands = {
             "Off\" between, waiting --interval MS after each; --verbose prints each walk element "
             "as it lights; --dry-run prints the commands instead",
             addShow},
+    Command{"render", "DESIGN [WHAT [NAME]] -o FILE.svg|-",
+            "write the panel picture of a design as SVG, lit as the panel is after the show "
+            "action WHAT (the words and names of show) on a freshly started board; without "
+            "WHAT nothing is lit",
+            addRender},
 };
 
 const Command* findCommand(std::string_view name) {

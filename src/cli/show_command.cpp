@@ -106,24 +106,11 @@ private:
     std::string error_;
 };
 
-// "no text named 'x'; the texts in panel.vfd are:" and one name a line.
-std::string unknownNameText(const ShowOptions& o, const PanelShowRefusal& refusal) {
-    const std::string kind = o.what[0] + "s";
-    std::string out = refusal.message;
-    if (refusal.names.empty()) return out + "; " + o.design + " has no " + kind;
-    out += "; the " + kind + " in " + o.design + " are:";
-    for (const std::string& name : refusal.names) out += "\n  " + name;
-    return out;
-}
-
 int runShow(const ShowOptions& o, const Command& self) {
-    if (o.what.empty()) return usageError(self.name, "missing WHAT");
+    if (const std::string problem = showWordsProblem(o.what); !problem.empty())
+        return usageError(self.name, problem);
     const std::optional<ShowWhat> what = showWhatFromWord(o.what[0]);
-    if (!what) return usageError(self.name, "unknown WHAT '" + o.what[0] + "'");
     const bool named = showWhatTakesName(*what);
-    if (named && o.what.size() < 2) return usageError(self.name, o.what[0] + " needs a NAME");
-    if (o.what.size() > (named ? 2u : 1u))
-        return usageError(self.name, "unexpected argument '" + o.what.back() + "'");
     if (!o.dryRun && o.port.empty()) return usageError(self.name, "missing --port DEVICE");
     if (o.repeat < 1) return usageError(self.name, "--repeat needs a number of runs, 1 or more");
     if (o.interval < 0) return usageError(self.name, "--interval needs milliseconds, 0 or more");
@@ -136,14 +123,8 @@ int runShow(const ShowOptions& o, const Command& self) {
     const Status loaded = loadDesignFile(o.design, project);
     if (!loaded) return fail(loaded.message());
     const auto checked = choosePanelShow(project, *what, named ? o.what[1] : std::string());
-    if (const auto* refusal = std::get_if<PanelShowRefusal>(&checked)) {
-        // An unknown name comes with the names there are; other refusals
-        // ("This Icon is empty!") are the page's own words.
-        if (refusal->unknownName) return fail(unknownNameText(o, *refusal));
-        // A walk with nothing to light is a fault of the design.
-        if (showWhatIsWalk(*what)) return fail(o.design + ": " + refusal->message);
-        return fail(refusal->message);
-    }
+    if (const auto* refusal = std::get_if<PanelShowRefusal>(&checked))
+        return fail(showRefusalText(o.design, o.what[0], *refusal));
     const PanelShowChoice& choice = std::get<PanelShowChoice>(checked);
     const PanelShowPlan plan = planPanelShow(
         project, choice,
@@ -192,6 +173,34 @@ int runShow(const ShowOptions& o, const Command& self) {
 }
 
 }  // namespace
+
+std::string showWordsProblem(const std::vector<std::string>& what) {
+    if (what.empty()) return "missing WHAT";
+    const std::optional<ShowWhat> action = showWhatFromWord(what[0]);
+    if (!action) return "unknown WHAT '" + what[0] + "'";
+    const bool named = showWhatTakesName(*action);
+    if (named && what.size() < 2) return what[0] + " needs a NAME";
+    if (what.size() > (named ? 2u : 1u)) return "unexpected argument '" + what.back() + "'";
+    return {};
+}
+
+std::string showRefusalText(const std::string& design, const std::string& word,
+                            const PanelShowRefusal& refusal) {
+    // An unknown name comes with the names there are; other refusals ("This
+    // Icon is empty!") are the page's own words.
+    if (!refusal.unknownName) {
+        // A walk with nothing to light is a fault of the design.
+        const std::optional<ShowWhat> what = showWhatFromWord(word);
+        if (what && showWhatIsWalk(*what)) return design + ": " + refusal.message;
+        return refusal.message;
+    }
+    const std::string kind = word + "s";
+    std::string out = refusal.message;
+    if (refusal.names.empty()) return out + "; " + design + " has no " + kind;
+    out += "; the " + kind + " in " + design + " are:";
+    for (const std::string& name : refusal.names) out += "\n  " + name;
+    return out;
+}
 
 // show DESIGN --port DEVICE WHAT [NAME] [--repeat N] [--interval MS] [--hold MS] [--verbose]
 // [--dry-run]
