@@ -394,7 +394,9 @@ TEST(PanelPicture, FindingsMarkTheElementsOfTheirRecord) {
 }
 
 TEST(PanelPicture, TheDesignCheckMarksSharedAndUndrivenBits) {
-    Project p;                         // start-up: digits 2 and 5 light the bits of digit 1
+    Project p;  // start-up: digits 2 and 5 light the bits of digit 1
+    // Only TITLE is left of the icons, so that no icon shares a bit.
+    for (std::size_t i = 1; i < p.iconTable.size(); ++i) p.iconTable[i] = {};
     p.iconTable[0].ramAddress = 0x30;  // TITLE: past the 14 bytes mode 3 drives
     p.wheelTable[6].ramAddress = 0x30;
     const PanelPicture picture = checkedPanelPicture(p);
@@ -405,8 +407,8 @@ TEST(PanelPicture, TheDesignCheckMarksSharedAndUndrivenBits) {
     EXPECT_EQ(marked, (std::vector<std::string>{
                           "SEG_TITLE_LOW segment A 0x08,0x01: Segments A, B, C, D,",
                           "SEG_HR segment A 0x08,0x01: Segments A, B, C, D,",
-                          "wheel #7 0x30,0x01: Its RAM address 0x30",
-                          "TITLE 0x30,0x80: Its RAM address 0x30",
+                          "wheel #7 0x30,0x01: Its RAM bit 0x30,0x0",
+                          "TITLE 0x30,0x80: Its RAM bit 0x30,0x8",
                       }));
 }
 
