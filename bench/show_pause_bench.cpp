@@ -28,20 +28,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A design whose wheel has all 50 points, each on a cell of its own.
+// A design whose wheel has all 50 points, each on a cell of its own; the
+// file goes when the program ends.
 const fs::path& designFile() {
-    static const fs::path path = [] {
-        lumadex::Project project;
-        for (int i = 0; i < 50; ++i)
-            project.wheelTable[static_cast<std::size_t>(i)] = {
-                static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i / 8),
-                static_cast<std::uint8_t>(0x80 >> (i % 8))};
-        const fs::path p = fs::temp_directory_path() /
-                           ("lumadex-show-bench-" + std::to_string(::getpid()) + ".vfd");
-        if (!lumadex::saveProjectFile(p, project)) std::abort();
-        return p;
-    }();
-    return path;
+    struct File {
+        File() {
+            lumadex::Project project;
+            for (int i = 0; i < 50; ++i)
+                project.wheelTable[static_cast<std::size_t>(i)] = {
+                    static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i / 8),
+                    static_cast<std::uint8_t>(0x80 >> (i % 8))};
+            if (!lumadex::saveProjectFile(path, project)) std::abort();
+        }
+        ~File() {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+        fs::path path = fs::temp_directory_path() /
+                        ("lumadex-show-bench-" + std::to_string(::getpid()) + ".vfd");
+    };
+    static const File file;
+    return file.path;
 }
 
 // A board that takes every byte the command sends, on its own thread.
@@ -146,6 +153,22 @@ BENCHMARK_CAPTURE(Show, all_on_repeat_dry_run,
 BENCHMARK_CAPTURE(Show, all_on_repeat_on_a_port,
                   std::vector<std::string>{"all-on", "--repeat", "11", "--interval", "20"}, 200,
                   false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// Eleven runs of "all-on", each held 20 ms: before each of the ten "Turn All
+// Off" between them and before the end.
+BENCHMARK_CAPTURE(Show, all_on_hold_dry_run,
+                  std::vector<std::string>{"all-on", "--repeat", "11", "--hold", "20"}, 220, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Show, all_on_hold_on_a_port,
+                  std::vector<std::string>{"all-on", "--repeat", "11", "--hold", "20"}, 220, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

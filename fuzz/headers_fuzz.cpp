@@ -4,21 +4,46 @@
 // tables, ends "vfd_cus.h" with its closing conditionals, and a second run on
 // the design it leaves (text names upper-cased) gives the same bytes. The
 // design check runs over it too.
+//
+// The load refuses settings no window shows; the generator and the check
+// still stay inside the tables with any, so the tables are loaded under
+// allowed settings and the input's own settings put back over them.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/check/design_check.h"
 #include "core/firmware/header_generator.h"
 #include "core/firmware/key_file.h"
 #include "core/model/project.h"
 #include "core/model/project_file.h"
+#include "core/picture/panel_picture.h"
+#include "core/picture/panel_svg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lumadex;
+    std::vector<std::uint8_t> image(data, data + size);
+    std::optional<ProjectHeader> stored;
+    if (image.size() >= kFixedBlocksSize) {
+        const auto settings =
+            std::span(image).subspan(kHeaderOffset).first<ProjectHeader::kImageSize>();
+        stored = ProjectHeader::fromImage(settings);
+        ProjectHeader loadable;
+        loadable.keyNamesEdited = stored->keyNamesEdited;
+        loadable.crossDirectSet = stored->crossDirectSet;
+        const auto allowed = loadable.image();
+        std::copy(allowed.begin(), allowed.end(), settings.begin());
+    }
     Project project;
-    if (!loadProjectImage(std::span<const std::uint8_t>(data, size), project)) return 0;
+    if (!loadProjectImage(image, project)) return 0;
+    if (stored) {
+        project.header = *stored;
+        if (project.header.fontCount == 0) project.header.fontCount = 11;
+    }
 
     const GeneratedHeaders headers = HeaderGenerator::generate(project);
     const std::string ending = "\r\n#endif\r\n#endif";
@@ -33,5 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const Finding& f : checkDesign(project))
         if (findingLine(f).empty()) std::abort();
+
+    const PanelPicture picture = checkedPanelPicture(project);
+    DisplayImage image{};
+    for (std::size_t i = 0; i < image.size() && i < size; ++i) image[i] = data[i];
+    if (!panelSvg(picture, image).ends_with("</svg>\n")) std::abort();
     return 0;
 }

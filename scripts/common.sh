@@ -33,9 +33,10 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ make qt6-base-dev qt6-serialport-dev libgl-dev
                 fonts-dejavu-core libcli11-dev nlohmann-json3-dev)
 # What the tests need on top: test frameworks, the 8051 compiler the generated
-# headers are checked with, and clang for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev sdcc clang libclang-rt-14-dev
-               clang-format-14)
+# headers are checked with, the XML parser that reads back the SVG pictures,
+# and clang for the fuzz targets.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev sdcc libexpat1-dev clang
+               libclang-rt-14-dev clang-format-14)
 
 # The formatter the sources are checked with, pinned to one release: each
 # release lays code out a little differently.

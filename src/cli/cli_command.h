@@ -10,12 +10,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/status.h"
 
 namespace lumadex {
 class Project;
-}
+struct PanelShowRefusal;
+}  // namespace lumadex
 
 namespace lumadex::cli {
 
@@ -62,14 +64,25 @@ void addOutputOption(CLI::App* sub, std::string& out, const std::string& what);
 int writeDesignAs(const std::string& design, const std::string& out,
                   const std::function<std::string(const Project&)>& render);
 
+// The WHAT [NAME] words of show and render: empty when they name an action
+// and its record as it needs, else the problem ("unknown WHAT 'x'").
+std::string showWordsProblem(const std::vector<std::string>& what);
+// Why show or render refuses an action on a design: the page's own words, or
+// for an unknown name "no text named 'x'; the texts in DESIGN are:" and one
+// name a line.
+std::string showRefusalText(const std::string& design, const std::string& word,
+                            const PanelShowRefusal& refusal);
+
 Run addNew(CLI::App& parent, const Command& self);
 Run addHeaders(CLI::App& parent, const Command& self);
 Run addKeyfile(CLI::App& parent, const Command& self);
 Run addIrfile(CLI::App& parent, const Command& self);
 Run addMonitor(CLI::App& parent, const Command& self);
+Run addKeytest(CLI::App& parent, const Command& self);
 Run addCheck(CLI::App& parent, const Command& self);
 Run addExport(CLI::App& parent, const Command& self);
 Run addImport(CLI::App& parent, const Command& self);
 Run addShow(CLI::App& parent, const Command& self);
+Run addRender(CLI::App& parent, const Command& self);
 
 }  // namespace lumadex::cli

@@ -32,16 +32,32 @@ constexpr std::array kCommands = {
             "and what is probably wrong (warnings), one line each on standard output; exit "
             "status 1 when there is an error, with --werror also for a warning",
             addCheck},
-    Command{"monitor", "[DEVICE|-]",
+    Command{"monitor", "[DEVICE|-] [--design DESIGN]",
             "list the board's bytes and reports from a serial device (until interrupted) or "
-            "from standard input",
+            "from standard input; with --design each key report names the key the design "
+            "assigns to it",
             addMonitor},
-    Command{"show", "DESIGN (--port DEVICE | --dry-run) WHAT [NAME] [--repeat N] [--interval MS]",
+    Command{"keytest", "DESIGN --port DEVICE [--ir] [--timeout S] [--json]",
+            "test the keys on a board: send \"Connect Key\", list the front-panel keys (with "
+            "--ir: the remote's keys) the design assigns and tell each as it is pressed; exit "
+            "status 0 once every one has been seen, 1 after S seconds (default 60) naming those "
+            "not seen; --json prints one JSON object per event",
+            addKeytest},
+    Command{"show",
+            "DESIGN (--port DEVICE | --dry-run) WHAT [NAME] [--repeat N] [--interval MS] "
+            "[--hold MS] [--verbose]",
             "light part of a design on a board: text NAME, digit NAME, icon NAME (NAME as "
-            "stored, or #N for position N), wheel, cross, all-on or all-off; --repeat runs it N "
-            "times with \"Turn All Off\" between, waiting --interval MS after each; --dry-run "
-            "prints the commands instead",
+            "stored, or #N for position N), wheel, cross, all-on or all-off, or walk through "
+            "texts, icons, digits or segments (every bound RAM bit alone) with \"Turn All Off\" "
+            "between two; --hold leaves each lit MS; --repeat runs it N times with \"Turn All "
+            "Off\" between, waiting --interval MS after each; --verbose prints each walk element "
+            "as it lights; --dry-run prints the commands instead",
             addShow},
+    Command{"render", "DESIGN [WHAT [NAME]] -o FILE.svg|-",
+            "write the panel picture of a design as SVG, lit as the panel is after the show "
+            "action WHAT (the words and names of show) on a freshly started board; without "
+            "WHAT nothing is lit",
+            addRender},
 };
 
 const Command* findCommand(std::string_view name) {

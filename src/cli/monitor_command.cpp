@@ -1,63 +1,45 @@
 // lumadex-cli monitor: what the board says, byte by byte, with what each byte
 // completed, for watching a board or checking a capture in a script.
-#include <sys/select.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/cli_command.h"
+#include "cli/interrupts.h"
 #include "cli/serial_device.h"
 #include "core/board/hex_byte.h"
 #include "core/board/receive_event_lines.h"
 #include "core/board/receive_frame.h"
+#include "core/keys/key_test.h"
 #include "core/model/file_writer.h"
+#include "core/model/project.h"
+#include "core/textform/design_file.h"
 
 namespace lumadex::cli {
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void onInterrupt(int) {
-    interrupted = 1;
-}
-
-// Interrupts end a device monitor with success. They are blocked except
-// while waiting for input, so one that comes between two reads is not lost.
-struct InterruptGuard {
-    InterruptGuard() {
-        struct sigaction action {};
-        action.sa_handler = onInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &oldInt);
-        sigaction(SIGTERM, &action, &oldTerm);
-        sigset_t block;
-        sigemptyset(&block);
-        sigaddset(&block, SIGINT);
-        sigaddset(&block, SIGTERM);
-        sigprocmask(SIG_BLOCK, &block, &waitMask);
-        sigdelset(&waitMask, SIGINT);
-        sigdelset(&waitMask, SIGTERM);
-    }
-    ~InterruptGuard() {
-        sigprocmask(SIG_SETMASK, &waitMask, nullptr);
-        sigaction(SIGINT, &oldInt, nullptr);
-        sigaction(SIGTERM, &oldTerm, nullptr);
-    }
-    struct sigaction oldInt {
-    }, oldTerm{};
-    sigset_t waitMask{};  // the mask in force while waiting for input
+// The keys a design assigns, for naming the key reports.
+struct DesignKeys {
+    explicit DesignKeys(const Project& project)
+        : panel(project, KeySource::Panel), remote(project, KeySource::Remote) {}
+    KeyAssignments panel;
+    KeyAssignments remote;
 };
 
 // The lines for one chunk of received bytes.
-std::string describe(ReceiveFrame& frame, const unsigned char* bytes, ssize_t n) {
+std::string describe(ReceiveFrame& frame, const unsigned char* bytes, ssize_t n,
+                     const DesignKeys* keys) {
     std::string out;
     for (ssize_t i = 0; i < n; ++i) {
         out += hexByte(bytes[i]);
         out += '\n';
-        for (const std::string& line : receiveEventLines(frame.OnByteReceived(bytes[i]))) {
+        const ReceiveEvents events = frame.OnByteReceived(bytes[i]);
+        for (const std::string& line : keys ? receiveEventLines(events, keys->panel, keys->remote)
+                                            : receiveEventLines(events)) {
             out += line;
             out += '\n';
         }
@@ -65,8 +47,15 @@ std::string describe(ReceiveFrame& frame, const unsigned char* bytes, ssize_t n)
     return out;
 }
 
-int runMonitor(const std::string& source) {
+int runMonitor(const std::string& source, const std::string& design) {
     const bool fromDevice = source != kStandardStream;
+    std::unique_ptr<DesignKeys> keys;
+    if (!design.empty()) {
+        Project project;
+        const Status loaded = loadDesignFile(design, project);
+        if (!loaded) return fail(loaded.message());
+        keys = std::make_unique<DesignKeys>(project);
+    }
 
     int fd = STDIN_FILENO;
     if (fromDevice) {
@@ -74,23 +63,23 @@ int runMonitor(const std::string& source) {
         fd = openSerialDevice(source, error);
         if (fd < 0) return fail(source + ": " + error);
     }
-    InterruptGuard guard;
+    // Interrupts end a device monitor with success.
+    InterruptGuard interrupts;
     ReceiveFrame frame;
     unsigned char buffer[4096];
     int status = kExitOk;
-    while (!interrupted) {
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(fd, &readable);
-        if (pselect(fd + 1, &readable, nullptr, nullptr, nullptr, &guard.waitMask) < 0) {
-            if (errno == EINTR) continue;
+    for (;;) {
+        const InterruptGuard::Wait wait = interrupts.waitReadable(fd, std::nullopt);
+        if (wait == InterruptGuard::Wait::Interrupted) break;
+        if (wait == InterruptGuard::Wait::Failed) {
             status = fail(source + ": " + std::strerror(errno));
             break;
         }
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             // Lines that cannot be written end the monitor: nobody would see them.
-            const Status written = writeStandardOutput(asBytes(describe(frame, buffer, n)));
+            const Status written =
+                writeStandardOutput(asBytes(describe(frame, buffer, n, keys.get())));
             if (!written) {
                 status = fail(written.message());
                 break;
@@ -113,14 +102,20 @@ int runMonitor(const std::string& source) {
 
 }  // namespace
 
-// monitor [DEVICE|-]: a serial device at the link's settings, or a capture on
-// standard input (the default).
+// monitor [DEVICE|-] [--design DESIGN]: a serial device at the link's
+// settings, or a capture on standard input (the default).
 Run addMonitor(CLI::App& parent, const Command& self) {
-    auto source = std::make_shared<std::string>(kStandardStream);
+    struct Options {
+        std::string source{kStandardStream};
+        std::string design;
+    };
+    auto o = std::make_shared<Options>();
     CLI::App* sub = addSubcommand(parent, self);
-    sub->add_option("DEVICE", *source, "the serial device; - or nothing for standard input")
+    sub->add_option("DEVICE", o->source, "the serial device; - or nothing for standard input")
         ->type_name("");
-    return [source] { return runMonitor(*source); };
+    sub->add_option("--design", o->design, "name each key report's key as this design assigns it")
+        ->type_name("DESIGN");
+    return [o] { return runMonitor(o->source, o->design); };
 }
 
 }  // namespace lumadex::cli

@@ -55,12 +55,15 @@ TEST(CliCheck, OneLinePerFindingAndTheExitStatus) {
 
 TEST(CliCheck, ADesignWithoutFindingsPrintsNothing) {
     test::TempDir dir;
+    // The start-up design without its placeholders: a mode with room for
+    // every digit on bytes of its own, and one icon on a bit nothing else uses.
     Project p;
-    // The two digits that share the first one's bits in the start-up design
-    // have no segments yet.
-    for (const int d : {1, 4})
-        for (int s = 0; s < kSegmentSlots; ++s)
-            p.digitTable[static_cast<std::size_t>(d)].segments[s] = {0, 0};
+    p.header.modeSet = 7;  // 11 digits, RAM addresses 0x00 to 0x15
+    for (const auto& [digit, firstByte] : {std::pair{1, 0x0E}, std::pair{4, 0x10}})
+        for (RamPair& s : p.digitTable[static_cast<std::size_t>(digit)].segments)
+            s.ramAddress = static_cast<std::uint8_t>(s.ramAddress - 0x08 + firstByte);
+    p.iconTable = {};
+    p.iconTable[0] = {1, "PLAY", 0x12, 0x01};
     ASSERT_TRUE(checkDesign(p).empty()) << findingLine(checkDesign(p).front());
     ASSERT_TRUE(saveProjectFile(dir / "design.vfd", p));
     const test::CliResult r =

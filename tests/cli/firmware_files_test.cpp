@@ -106,6 +106,7 @@ TEST(CliKeyFiles, KeyIcFromTheProjectOrTheOptionAndTheIrFile) {
     EXPECT_EQ(test::readFile(dir / "keys.h"), vfdKeyFileText(p, kKeyIcF16312));
 
     p.header.driverIc = 2;
+    p.header.modeSet = 4;
     ASSERT_TRUE(saveProjectFile(dir / "other.vfd", p));
     ASSERT_EQ(cli(dir, {"keyfile", "other.vfd", "-o", "keys.h"}).exitStatus, 0);
     EXPECT_EQ(test::readFile(dir / "keys.h"), vfdKeyFileText(p, kKeyIcF16312));

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/project.h"
+#include "core/model/project_file.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
@@ -123,6 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
                     bytes({0, 0, 0x0F, 0x10, 0, 0, 0, 0, 0x0F, 0x0F, 0x01, 0}),
                     "0x00\n0x00\n0x0F\n0x10\n0x00\n0x00\n0x00\n0x00\n0x0F\n0x0F\n0x01\n0x00\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Monitor, ADesignNamesTheKeyOfEachKeyReport) {
+    lumadex::test::TempDir dir;
+    lumadex::Project design;
+    design.vfdKeyTable[0x05] = 0x14;  // IR_STOP
+    design.irKeyTable[0x25] = 0x13;   // IR_PAUSE, key value 0x45
+    const std::string file = (dir / "panel.vfd").string();
+    ASSERT_TRUE(lumadex::saveProjectFile(file, design));
+    const std::string input = bytes({0, 0, 0x0F, 0x0F, 0x05, 0, 0, 0, 0x0F, 0x0F, 0x06, 0,  //
+                                     0, 0, 0xF1, 0xF3, 0x45, 0});
+    const Result r = runWithInput({"monitor", "--design", file}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "0x00\n0x00\n0x0F\n0x0F\n0x05\n0x00\nkey 0x05 IR_STOP\n"
+              "0x00\n0x00\n0x0F\n0x0F\n0x06\n0x00\nkey 0x06 (not assigned)\n"
+              "0x00\n0x00\n0xF1\n0xF3\n0x45\n0x00\nircustom 0x45\nirkey 0x45 IR_PAUSE\n");
+
+    const Result missing =
+        runWithInput({"monitor", "--design", (dir / "none.vfd").string()}, input);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err.rfind("lumadex-cli: ", 0), 0u) << missing.err;
+}
 
 TEST(Monitor, BadArgumentsAndDevices) {
     Result r = runWithInput({"monitor", "a", "b"}, "");

@@ -2,16 +2,13 @@
 // stands in for the board: what arrives is compared with what the panel
 // editor's pages send for the same action on a fresh grid, the dry run with
 // what is sent, and every refusal with silence on the line.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
+#include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +26,7 @@
 #include "core/panel/text_editor.h"
 #include "core/textform/design_file.h"
 #include "support/cli_runner.h"
+#include "support/pty_line.h"
 #include "support/recording_board.h"
 #include "support/temp_dir.h"
 
@@ -40,74 +38,9 @@ using test::command;
 using test::concat;
 using test::RecordingBoard;
 
-constexpr auto kPatience = std::chrono::seconds(20);
-
-// The board's side of a pseudo-terminal, cooked as a terminal starts: a
-// command that opens the line makes it raw, one that does not leaves it so.
-struct Pty {
-    Pty() {
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) != 0) std::abort();
-        fcntl(master, F_SETFD, FD_CLOEXEC);
-        fcntl(slave, F_SETFD, FD_CLOEXEC);
-        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-        path = name;
-    }
-    ~Pty() {
-        close(master);
-        close(slave);
-    }
-    bool stillCooked() const {
-        termios tio{};
-        tcgetattr(slave, &tio);
-        return (tio.c_lflag & ICANON) != 0;
-    }
-    void drain(Bytes& into) const {
-        unsigned char buffer[4096];
-        for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
-            into.insert(into.end(), buffer, buffer + n);
-    }
-    int master = -1, slave = -1;
-    std::string path;
-};
-
-struct PtyRun {
-    int status = -1;
-    Bytes line;  // what reached the board
-    std::string out, err;
-};
-
-// Runs lumadex-cli while reading the board's side, so that it never waits on
-// a full line.
-PtyRun runOnPty(const Pty& pty, const std::vector<std::string>& args) {
-    test::CliProcess c = test::spawnCli(args);
-    close(c.in);
-    PtyRun r;
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        pty.drain(r.line);
-        if (waitpid(c.pid, &status, WNOHANG) == c.pid) {
-            r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            break;
-        }
-        pollfd p{pty.master, POLLIN, 0};
-        poll(&p, 1, 5);
-    }
-    if (r.status < 0) {
-        kill(c.pid, SIGKILL);
-        waitpid(c.pid, &status, 0);
-    }
-    pty.drain(r.line);
-    auto readAll = [](int fd, std::string& to) {
-        char buffer[4096];
-        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) to.append(buffer, size_t(n));
-        close(fd);
-    };
-    readAll(c.out, r.out);
-    readAll(c.err, r.err);
-    return r;
-}
+using Pty = test::PtyLine;
+using test::PtyRun;
+using test::runOnPty;
 
 // The dry run's form: one line of six upper-case hex bytes per command.
 std::string lines(const Bytes& bytes) {
@@ -288,6 +221,11 @@ TEST(Show, RefusalsSendNothingAndLeaveThePortAlone) {
         {{"wheel", "extra"}, 2, "lumadex-cli: unexpected argument 'extra'"},
         {{"wheel", "--repeat", "0"}, 2, "lumadex-cli: --repeat needs a number of runs, 1 or more"},
         {{"wheel", "--interval", "-1"}, 2, "lumadex-cli: --interval needs milliseconds, 0 or more"},
+        {{"icons", "--hold", "-1"}, 2, "lumadex-cli: --hold needs milliseconds, 0 or more"},
+        {{"icons", "--hold", "86400001"},
+         2,
+         "lumadex-cli: --interval and --hold take at most 86400000 milliseconds (a day)"},
+        {{"texts", "stop"}, 2, "lumadex-cli: unexpected argument 'stop'"},
         {{"wheel", "--repeat", "often"}, 2, "lumadex-cli: "},
         {{}, 2, "lumadex-cli: missing WHAT"},
     };
@@ -319,11 +257,221 @@ TEST(Show, RefusalsSendNothingAndLeaveThePortAlone) {
     EXPECT_EQ(absent.err.rfind("lumadex-cli: /dev/lumadex-no-such-port: cannot open", 0), 0u)
         << absent.err;
     EXPECT_EQ(absent.out, "");
+    // A walk with nothing to light names the design.
+    d.project.textTable = {};
+    d.save();
+    Pty empty;
+    const PtyRun noTexts = runOnPty(empty, {"show", d.file, "--port", empty.path, "texts"});
+    EXPECT_EQ(noTexts.status, 1);
+    EXPECT_EQ(noTexts.err, "lumadex-cli: " + d.file + ": there are no texts\n");
+    EXPECT_TRUE(noTexts.line.empty());
     // A design that cannot be read.
     test::CliResult missing =
         test::runCli({"show", (d.dir / "none.vfd").string(), "--dry-run", "wheel"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.out, "");
+}
+
+// The start-up design made small enough for walks at the real pace: two digit
+// positions, three messages.
+struct WalkDesign : Design {
+    WalkDesign() {
+        project.header.digitCount = 2;
+        for (std::size_t i = 3; i < project.textTable.size(); ++i) project.textTable[i] = {};
+        save();
+    }
+    // The single actions as the pages do them, "Turn All Off" between two.
+    template <class Light>
+    Bytes joined(int count, Light light) {
+        return sent([&](Project& p, PanelGrid& grid, Board& board) {
+            for (int i = 0; i < count; ++i) {
+                if (i > 0) grid.turnAllOff();
+                light(p, grid, board, i);
+            }
+        });
+    }
+};
+
+std::string joinedLines(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += name + "\n";
+    return out;
+}
+
+TEST(Show, WalksAreTheSingleActionsJoinedByTurnAllOff) {
+    WalkDesign d;
+    ProjectDocument document(d.project);
+    const std::vector<std::string> texts = TextEditor(document).names();
+    std::vector<std::string> digits, icons;
+    std::vector<int> iconPositions;
+    {
+        RecordingBoard board;
+        ReceiveFrame frame;
+        PanelGrid grid(d.project.header, board, frame);
+        PanelSetup setup(document, grid, board);
+        digits = FontEditor(document, grid, setup).names();
+        const std::vector<std::string> all = IconEditor(document, grid).names();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (d.project.iconTable[i].bitMask == 0) continue;
+            icons.push_back(all[i]);
+            iconPositions.push_back(static_cast<int>(i));
+        }
+    }
+    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(digits.size(), 2u);
+    ASSERT_GE(icons.size(), 3u);
+    struct Case {
+        const char* walk;
+        Bytes expected;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"texts",
+         d.joined(3,
+                  [](Project& p, PanelGrid& grid, Board& board, int i) {
+                      ProjectDocument document(p);
+                      ShowSequence steps;
+                      TextEditor(document).showText(i, steps);
+                      playShow(steps, grid, board);
+                  }),
+         texts},
+        {"digits",
+         d.joined(2,
+                  [](Project& p, PanelGrid& grid, Board& board, int i) {
+                      ProjectDocument document(p);
+                      PanelSetup setup(document, grid, board);
+                      ShowSequence steps;
+                      FontEditor(document, grid, setup).showFont(i, steps);
+                      playShow(steps, grid, board);
+                  }),
+         digits},
+        {"icons",
+         d.joined(
+             static_cast<int>(icons.size()),
+             [&](Project& p, PanelGrid& grid, Board& board, int i) {
+                 ProjectDocument document(p);
+                 ShowSequence steps;
+                 IconEditor(document, grid).show(iconPositions[static_cast<std::size_t>(i)], steps);
+                 playShow(steps, grid, board);
+             }),
+         icons},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        Pty pty;
+        const PtyRun r = runOnPty(pty, {"show", d.file, "--port", pty.path, c.walk, "--verbose"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.line, c.expected);
+        EXPECT_EQ(r.out, joinedLines(c.names));
+        EXPECT_EQ(r.err, "");
+        const test::CliResult dry = test::runCli({"show", d.file, "--dry-run", c.walk});
+        EXPECT_EQ(dry.exitCode, 0) << dry.err;
+        EXPECT_EQ(dry.out, lines(c.expected));
+    }
+
+    // Segments: each bound bit alone, as a Write RAM byte of that bit only,
+    // every bit that a listed digit's shown slot, an icon or a wheel point
+    // binds, once.
+    std::set<std::pair<int, int>> bound;
+    auto bind = [&](RamPair pair) {
+        if (const auto cell = GridCell::cellOf(pair); cell && *cell < 512)
+            bound.insert({GridCell::address(*cell), GridCell::mask(*cell)});
+    };
+    for (int digit = 0; digit < 2; ++digit)
+        for (const RamPair& pair : d.project.digitTable[digit].segments) bind(pair);
+    for (int i = 0; i < tableCount(d.project.iconTable); ++i)
+        bind({d.project.iconTable[i].ramAddress, d.project.iconTable[i].bitMask});
+    for (int i = 0; i < tableCount(d.project.wheelTable); ++i)
+        bind({d.project.wheelTable[i].ramAddress, d.project.wheelTable[i].bitMask});
+    Pty pty;
+    const PtyRun r = runOnPty(pty, {"show", d.file, "--port", pty.path, "segments", "--verbose"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Bytes mode =
+        command(kCmdSetDisplayMode, d.project.header.modeSet, d.project.header.keyScanSize);
+    const Bytes allOff = command(kCmdAllSegments, 0, 0);
+    ASSERT_EQ(r.line.size(), 6 + 12 * bound.size() - 6);
+    EXPECT_TRUE(std::equal(mode.begin(), mode.end(), r.line.begin()));
+    std::set<std::pair<int, int>> lit;
+    for (std::size_t at = 6; at < r.line.size(); at += 12) {
+        if (at > 6) {
+            EXPECT_TRUE(std::equal(allOff.begin(), allOff.end(), r.line.begin() + at - 6));
+        }
+        EXPECT_EQ(r.line[at + 1], kCmdWriteRam);
+        lit.insert({r.line[at + 3], r.line[at + 5]});
+    }
+    EXPECT_EQ(lit, bound);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), static_cast<long>(bound.size()));
+    EXPECT_EQ(r.out.rfind("0x08,0x01 SEG_TITLE_HIGH A", 0), 0u) << r.out;
+}
+
+// Three icons in the active bytes, for walks that are timed or stopped.
+struct ThreeIcons : Design {
+    ThreeIcons() {
+        project.iconTable = {};
+        project.iconTable[0] = {1, "ONE", 0x02, 0x80};
+        project.iconTable[1] = {2, "TWO", 0x03, 0x40};
+        project.iconTable[2] = {3, "THREE", 0x04, 0x20};
+        save();
+    }
+};
+
+TEST(Show, HoldKeepsEachElementLitOnTheBoard) {
+    ThreeIcons d;
+    Pty pty;
+    const auto hold = std::chrono::milliseconds(300);
+    const PtyRun r = runOnPty(pty, {"show", d.file, "--port", pty.path, "icons", "--hold", "300"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Set display mode, ONE, then "Turn All Off" and the next icon twice.
+    ASSERT_EQ(r.line.size(), 36u);
+    EXPECT_EQ(r.line[13], kCmdAllSegments);
+    EXPECT_EQ(r.line[25], kCmdAllSegments);
+    // From the last byte of a lit icon to the first of the "Turn All Off"
+    // after it, and to the end of the command after the last. The lower
+    // bound leaves room for a reader that saw the lit icon late; the upper
+    // one only catches a hold that never ends.
+    const std::chrono::steady_clock::time_point lit[] = {r.arrived[11], r.arrived[23],
+                                                         r.arrived[35]};
+    const std::chrono::steady_clock::time_point after[] = {r.arrived[12], r.arrived[24], r.ended};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto held = after[i] - lit[i];
+        EXPECT_GE(held, hold * 2 / 3);
+        EXPECT_LE(held, hold + std::chrono::seconds(5));
+    }
+}
+
+TEST(Show, AnInterruptMidWalkLeavesThePanelDark) {
+    ThreeIcons d;
+    const test::CliResult dry = test::runCli({"show", d.file, "--dry-run", "icons"});
+    ASSERT_EQ(dry.exitCode, 0);
+    const Bytes allOff = command(kCmdAllSegments, 0, 0);
+    struct Case {
+        int signal;
+        int status;
+    };
+    for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}}) {
+        SCOPED_TRACE(c.signal);
+        Pty pty;
+        bool sent = false;
+        // Signalled once the first icon is lit, during its hold.
+        const PtyRun r =
+            runOnPty(pty, {"show", d.file, "--port", pty.path, "icons", "--hold", "400"},
+                     [&](const PtyRun& sofar, pid_t pid) {
+                         if (!sent && sofar.line.size() >= 12) {
+                             ::kill(pid, c.signal);
+                             sent = true;
+                         }
+                     });
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, "lumadex-cli: interrupted; the panel is turned off\n");
+        // Whole commands of the walk, then "Turn All Off" and nothing more.
+        ASSERT_GE(r.line.size(), 18u);
+        ASSERT_LT(r.line.size(), 36u + 6u);
+        const std::string walked = lines(Bytes(r.line.begin(), r.line.end() - 6));
+        EXPECT_EQ(dry.out.rfind(walked, 0), 0u) << walked;
+        EXPECT_NE(walked, dry.out);
+        EXPECT_TRUE(std::equal(allOff.begin(), allOff.end(), r.line.end() - 6));
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "app/widgets/port_combo_box.h"
 #include "app/widgets/receive_list_view.h"
 #include "core/check/design_check.h"
+#include "core/firmware/firmware_constants.h"
 #include "core/firmware/header_files.h"
 #include "core/firmware/header_generator.h"
 #include "core/panel/panel_session.h"

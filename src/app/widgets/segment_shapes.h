@@ -1,12 +1,13 @@
-// The drawing of one 14-segment digit: 26 shapes (bars A B C D E F G M J P
-// and the four-piece diagonals H K N R), each a named object with a lit
-// state, painted by this one widget with its segment letter beside it. Lit
-// shapes are blue, unlit ones have the window's button colour. The names are
-// the prefix and the shape: "ShapeCA", "ShapeCH1" .. "ShapeCR4".
+// The drawing of one 14-segment digit: the 26 shapes of the digit figure
+// (bars A B C D E F G M J P and the four-piece diagonals H K N R), each a
+// named object with a lit state, painted by this one widget with the segment
+// letters beside them. Lit shapes are blue, unlit ones have the window's
+// button colour. The names are the prefix and the shape: "ShapeCA",
+// "ShapeCH1" .. "ShapeCR4".
 #pragma once
 
 #include <QObject>
-#include <QPolygon>
+#include <QPolygonF>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -15,18 +16,18 @@ class SegmentShape : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool lit READ isLit)
 public:
-    SegmentShape(const QString& name, const QString& letter, const QPolygon& outline,
+    SegmentShape(const QString& name, const QString& letter, const QPolygonF& outline,
                  QWidget* figure);
 
     bool isLit() const { return lit_; }
     void setLit(bool lit);
     QString letter() const { return letter_; }
-    const QPolygon& outline() const { return outline_; }
+    const QPolygonF& outline() const { return outline_; }
 
 private:
     QWidget* figure_;
     QString letter_;
-    QPolygon outline_;
+    QPolygonF outline_;
     bool lit_ = false;
 };
 

@@ -8,8 +8,10 @@
 #include "core/board/hex_byte.h"
 #include "core/check/reserved_names.h"
 #include "core/firmware/character_codes.h"
+#include "core/firmware/firmware_constants.h"
 #include "core/firmware/key_file.h"
 #include "core/model/driver_mode_table.h"
+#include "core/panel/grid_cell.h"
 #include "core/panel/panel_geometry.h"
 
 namespace lumadex {
@@ -18,12 +20,6 @@ namespace {
 
 std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
-}
-
-std::string upperCased(std::string name) {
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return name;
 }
 
 template <class Table>
@@ -43,8 +39,10 @@ public:
         digits();
         texts();
         crossDirect();
+        // Errors first: they are what stops the firmware build.
         std::stable_sort(findings_.begin(), findings_.end(),
                          [](const Finding& a, const Finding& b) {
+                             if (a.level != b.level) return a.level < b.level;
                              if (a.place != b.place) return a.place < b.place;
                              return a.position < b.position;
                          });
@@ -53,14 +51,17 @@ public:
 
 private:
     void add(FindingLevel level, DesignPlace place, int position, std::string name,
-             std::string text) {
-        findings_.push_back({level, place, position, std::move(name), std::move(text)});
+             std::string text, std::vector<int> slots = {}) {
+        findings_.push_back(
+            {level, place, position, std::move(name), std::move(text), std::move(slots)});
     }
     void error(DesignPlace place, int position, std::string name, std::string text) {
         add(FindingLevel::Error, place, position, std::move(name), std::move(text));
     }
-    void warning(DesignPlace place, int position, std::string name, std::string text) {
-        add(FindingLevel::Warning, place, position, std::move(name), std::move(text));
+    void warning(DesignPlace place, int position, std::string name, std::string text,
+                 std::vector<int> slots = {}) {
+        add(FindingLevel::Warning, place, position, std::move(name), std::move(text),
+            std::move(slots));
     }
 
     DesignPlace charPlace() const {
@@ -124,9 +125,55 @@ private:
                !PanelGeometry::addressEnabled(p_.header.driverIc, p_.header.modeSet, address);
     }
     std::string activeBytesText() const {
-        return "the display mode drives RAM addresses 0x00 to " +
-               hexByte(static_cast<std::uint8_t>(std::max(
-                   0, PanelGeometry::activeByteCount(p_.header.driverIc, p_.header.modeSet) - 1)));
+        return "the display mode drives RAM addresses 0x00 to " + lastActiveAddress();
+    }
+    std::string lastActiveAddress() const {
+        return hexByte(static_cast<std::uint8_t>(std::max(
+            0, PanelGeometry::activeByteCount(p_.header.driverIc, p_.header.modeSet) - 1)));
+    }
+
+    // Whether the driver and mode drive every bit of a pair: its address
+    // among the active bytes and each bit in a column the driver uses (the
+    // LCD drivers use only the low four). Taken as driven when the mode
+    // itself is unknown, which is reported once, above.
+    bool driven(RamPair pair) const {
+        if (!modeKnown()) return true;
+        for (int column = 0; column < kGridColumns; ++column) {
+            if ((pair.bitMask & (0x80 >> column)) == 0) continue;
+            if (!PanelGeometry::cellEnabled(p_.header.driverIc, p_.header.modeSet,
+                                            GridCell::number(pair.ramAddress, column)))
+                return false;
+        }
+        return true;
+    }
+    // What the display drives, for a finding about a bit it does not.
+    std::string drivenText() const {
+        const ProjectHeader& h = p_.header;
+        const std::string driver(DriverModeTable::driverName(h.driverIc));
+        if (DriverModeTable::isLcd(h.driverIc))
+            return "the " + driver + " drives bits 0x08 to 0x01 of RAM addresses 0x00 to " +
+                   lastActiveAddress();
+        return "the " + driver + " in display mode " + PanelGeometry::modeText(h.modeSet) +
+               " drives RAM addresses 0x00 to " + lastActiveAddress();
+    }
+
+    // ---- what the firmware lights ---------------------------------------------
+
+    // The digit positions the firmware has: rows of _pbVfdSeg.
+    int positionsInUse() const {
+        return std::min<int>(p_.header.digitCount, static_cast<int>(p_.digitTable.size()));
+    }
+    // The segment slots of the panel, in slot order: A to H for 8 segments,
+    // all 14 otherwise (those a row of _pbVfdSeg holds).
+    std::vector<int> panelSlots() const {
+        std::vector<int> slots;
+        for (int j = 0; j < std::min<int>(p_.header.segmentSize, kSegmentSlots); ++j)
+            slots.push_back(SegmentSlotOrder[static_cast<std::size_t>(j)]);
+        std::sort(slots.begin(), slots.end());
+        return slots;
+    }
+    static bool sameBit(RamPair a, RamPair b) {
+        return a.ramAddress == b.ramAddress && (a.bitMask & b.bitMask) != 0;
     }
 
     // ---- constants ----------------------------------------------------------
@@ -148,7 +195,6 @@ private:
     }
 
     void constants() {
-        const ProjectHeader& h = p_.header;
         // The firmware defines every key name as "#define NAME CODE"; the
         // key scan list and the key table files print the names of the codes
         // they hold.
@@ -184,37 +230,9 @@ private:
                         " instead; use only letters, digits "
                         "and underscores.");
         }
-        const int texts = tableCount(p_.textTable);
-        for (int m = 0; m < texts; ++m) {
-            const TextRecord& t = at(p_.textTable, m);
-            define("SEG_MSG_" + upperCased(t.nameText()), t.number - 1L, DesignPlace::TextTable, m,
-                   t.nameText(), "SEG_MSG_");
-        }
-        const int icons = tableCount(p_.iconTable);
-        for (int i = 0; i < icons; ++i)
-            define("VFD_MODE_" + at(p_.iconTable, i).nameText(), 2L * i, DesignPlace::IconTable, i,
-                   at(p_.iconTable, i).nameText(), "VFD_MODE_");
-        for (const CharacterEntry& e : codes_.entries())
-            if (!e.name.empty()) define(e.name, e.code, charPlace(), e.position, e.name, "");
-        for (int i = 0; i < std::min<int>(h.fontCount, static_cast<int>(p_.digitTable.size()));
-             ++i) {
-            const DigitRecord& d = at(p_.digitTable, i);
-            if (d.number == 0) continue;
-            const std::string name = d.nameText();
-            const long v = d.number - 1L;
-            auto special = [&](const char* macro) {
-                define(macro, v, DesignPlace::DigitTable, i, name, "");
-            };
-            if (name == "SEG_TITLE_HIGH") special("VFD_SEG_TITLE");
-            if (name == "SEG_CHAP_HIGH") {
-                special("VFD_SEG_CHAP");
-                special("VFD_SEG_TRACK");
-            }
-            if (name == "SEG_MIN_HIGH") special("VFD_SEG_MIN");
-            if (name == "SEG_SEC_HIGH") special("VFD_SEG_SEC");
-            define("VFD_" + name, v, DesignPlace::DigitTable, i, name, "VFD_");
-        }
-        define("VFD_SEG_MAX", h.digitCount, DesignPlace::Settings, -1, "digitCount", "");
+        // Then "vfd_func.h", exactly as the generator makes it.
+        for (const FirmwareConstant& c : firmwareConstants(p_))
+            define(c.name, c.value, c.place, c.position, c.recordName, c.prefix);
 
         std::map<std::string, std::size_t> first;
         for (std::size_t i = 0; i < defines_.size(); ++i) {
@@ -290,13 +308,45 @@ private:
                 warning(DesignPlace::IconTable, i, icon.nameText(),
                         "The icon has no RAM bit, so the firmware cannot light it; bind one on "
                         "the Icon page.");
-            else if (outsideActiveBytes(icon.ramAddress))
+            else if (!driven({icon.ramAddress, icon.bitMask}))
                 warning(DesignPlace::IconTable, i, icon.nameText(),
-                        "Its RAM address " + hexByte(icon.ramAddress) +
-                            " is past the active "
-                            "bytes: " +
-                            activeBytesText() + ".");
+                        "Its RAM bit " + GridCell::ramBitText({icon.ramAddress, icon.bitMask}) +
+                            " is not driven by the display, so the icon never lights: " +
+                            drivenText() + "; bind a driven bit on the Icon page.");
+            if (icon.bitMask != 0) sharedIconBit(i);
         }
+    }
+
+    // An icon on a bit that a digit segment or an earlier icon lights too:
+    // whenever the firmware lights one, the other lights with it.
+    void sharedIconBit(int i) {
+        const IconRecord& icon = at(p_.iconTable, i);
+        const RamPair bit{icon.ramAddress, icon.bitMask};
+        std::vector<std::string> others;
+        const std::vector<int> slots = panelSlots();
+        for (int d = 0; d < positionsInUse() && others.empty(); ++d)
+            for (const int s : slots)
+                if (sameBit(at(p_.digitTable, d).segments[s], bit)) {
+                    others.push_back(std::string("segment ") +
+                                     kSlotLetters[static_cast<std::size_t>(s)] +
+                                     " of digit record " + std::to_string(d + 1) + " " +
+                                     inQuotes(at(p_.digitTable, d).nameText()));
+                    break;
+                }
+        for (int j = 0; j < i; ++j) {
+            const IconRecord& other = at(p_.iconTable, j);
+            if (sameBit({other.ramAddress, other.bitMask}, bit)) {
+                others.push_back("icon record " + std::to_string(j + 1) + " " +
+                                 inQuotes(other.nameText()));
+                break;
+            }
+        }
+        if (others.empty()) return;
+        warning(DesignPlace::IconTable, i, icon.nameText(),
+                "Its RAM bit " + GridCell::ramBitText(bit) + " is also " + others.front() +
+                    (others.size() > 1 ? " and " + others.back() : std::string()) +
+                    ", so each lights with the other; give the icon a bit of its own on the "
+                    "Icon page.");
     }
 
     void wheel() {
@@ -307,12 +357,11 @@ private:
                 warning(DesignPlace::WheelTable, i, {},
                         "The wheel point has no RAM bit, so the firmware lights nothing for it; "
                         "bind one on the Wheel page.");
-            else if (outsideActiveBytes(point.ramAddress))
+            else if (!driven({point.ramAddress, point.bitMask}))
                 warning(DesignPlace::WheelTable, i, {},
-                        "Its RAM address " + hexByte(point.ramAddress) +
-                            " is past the active "
-                            "bytes: " +
-                            activeBytesText() + ".");
+                        "Its RAM bit " + GridCell::ramBitText({point.ramAddress, point.bitMask}) +
+                            " is not driven by the display, so the wheel point never lights: " +
+                            drivenText() + "; bind a driven bit on the Wheel page.");
         }
     }
 
@@ -322,13 +371,11 @@ private:
         const int n = tableCount(p_.digitTable);
         for (int i = 0; i < n; ++i) {
             const DigitRecord& d = at(p_.digitTable, i);
-            bool outside = false;
             // The segments of this digit on bits of an earlier one, by that digit.
             std::map<int, std::string> shared;
             for (int s = 0; s < kSegmentSlots; ++s) {
                 const RamPair pair = d.segments[s];
                 if (pair.bitMask == 0) continue;
-                outside = outside || outsideActiveBytes(pair.ramAddress);
                 for (int bit = 0; bit < 8; ++bit) {
                     if ((pair.bitMask & (1 << bit)) == 0) continue;
                     const auto [it, isNew] = owner.emplace(std::pair{pair.ramAddress, bit}, i);
@@ -344,11 +391,62 @@ private:
                             listed(letters) + (letters.size() == 1 ? " lights" : " light") +
                             " RAM bits that digit record " + std::to_string(other + 1) + " " +
                             inQuotes(at(p_.digitTable, other).nameText()) +
-                            " uses too; give each segment its own bit.");
-            if (outside)
-                warning(DesignPlace::DigitTable, i, d.nameText(),
-                        "A segment lies past the active bytes: " + activeBytesText() + ".");
+                            " uses too; give each segment its own bit.",
+                        slotsOf(letters));
         }
+        positions();
+    }
+
+    // The rows of _pbVfdSeg, one per digit position of the panel, hold the
+    // panel's segment slots of the digit record at the same position (in use
+    // or not): a segment on a bit the display does not drive never lights,
+    // and a position without any bit shows nothing at all.
+    void positions() {
+        if (!codes_.hasTable()) return;  // no segment size the firmware knows, reported above
+        const int records = tableCount(p_.digitTable);
+        const std::vector<int> slots = panelSlots();
+        for (int i = 0; i < positionsInUse(); ++i) {
+            const DigitRecord& d = at(p_.digitTable, i);
+            const std::string name = i < records ? d.nameText() : std::string();
+            std::string dead;
+            bool anyBit = false;
+            for (const int s : slots) {
+                const RamPair pair = d.segments[s];
+                if (pair.bitMask == 0) continue;
+                anyBit = true;
+                if (!driven(pair)) dead += kSlotLetters[static_cast<std::size_t>(s)];
+            }
+            if (!dead.empty()) {
+                const bool one = dead.size() == 1;
+                warning(DesignPlace::DigitTable, i, name,
+                        std::string(one ? "Segment " : "Segments ") + listed(dead) +
+                            (one ? " lies on a RAM bit" : " lie on RAM bits") +
+                            " the display does not drive, so " +
+                            (one ? "it never lights" : "they never light") + ": " + drivenText() +
+                            "; bind " + (one ? "a driven bit" : "driven bits") +
+                            " on the Font page.",
+                        slotsOf(dead));
+            }
+            if (anyBit) continue;
+            if (i < records)
+                warning(DesignPlace::DigitTable, i, name,
+                        "The digit position has no RAM bit for any segment, so the firmware "
+                        "lights nothing there; bind its segments on the Font page.");
+            else
+                warning(DesignPlace::DigitTable, i, name,
+                        "The panel has " + std::to_string(p_.header.digitCount) +
+                            " digit positions, but position " + std::to_string(i + 1) +
+                            " has no digit record, so the firmware lights nothing there; make "
+                            "the digit count equal to the number of digit records.");
+        }
+    }
+
+    // The slots of segment letters.
+    static std::vector<int> slotsOf(const std::string& letters) {
+        std::vector<int> slots;
+        for (const char c : letters) slots.push_back(static_cast<int>(kSlotLetters.find(c)));
+        std::sort(slots.begin(), slots.end());
+        return slots;
     }
 
     // "A", "A and B", "A, B and C".
@@ -418,6 +516,19 @@ private:
                               ", which does not fit the firmware's byte; "
                               "choose a character of the panel's table.");
             }
+            // Cells past the panel's positions never reach the firmware.
+            std::vector<int> pastPositions;
+            for (int k = std::max(cells, 0); k < kTextCells; ++k)
+                if (t.cells[k] != 0) pastPositions.push_back(k);
+            if (!pastPositions.empty()) {
+                const bool one = pastPositions.size() == 1;
+                warning(DesignPlace::TextTable, m, name,
+                        cellList(pastPositions) + (one ? " lies" : " lie") + " past the " +
+                            std::to_string(h.digitCount) +
+                            " digit positions of the panel, so the firmware never shows " +
+                            (one ? "its character" : "their characters") +
+                            "; shorten the message or add digit positions on the Font page.");
+            }
             if (first >= 16)
                 error(DesignPlace::TextTable, m, name,
                       "The message starts at cell " + std::to_string(first) +
@@ -484,21 +595,6 @@ bool hasErrors(const std::vector<Finding>& findings, bool warningsCount) {
     return std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
         return warningsCount || f.level == FindingLevel::Error;
     });
-}
-
-std::string_view placeName(DesignPlace place) {
-    switch (place) {
-        case DesignPlace::Settings: return "settings";
-        case DesignPlace::IconTable: return "IconTable";
-        case DesignPlace::WheelTable: return "WheelTable";
-        case DesignPlace::DigitTable: return "DigitTable";
-        case DesignPlace::Char8Table: return "Char8Table";
-        case DesignPlace::Char14Table: return "Char14Table";
-        case DesignPlace::TextTable: return "TextTable";
-        case DesignPlace::CrossDirectTable: return "CrossDirectTable";
-        case DesignPlace::IrKeyNameTable: return "IrKeyNameTable";
-    }
-    return {};
 }
 
 std::string findingPlace(const Finding& f) {

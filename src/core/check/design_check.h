@@ -14,24 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/design_place.h"
 #include "core/model/project.h"
 
 namespace lumadex {
 
 enum class FindingLevel { Error, Warning };
-
-// Where a finding points: a table of the design, or its settings.
-enum class DesignPlace {
-    Settings,
-    IconTable,
-    WheelTable,
-    DigitTable,
-    Char8Table,
-    Char14Table,
-    TextTable,
-    CrossDirectTable,
-    IrKeyNameTable,
-};
 
 struct Finding {
     FindingLevel level;
@@ -42,18 +30,19 @@ struct Finding {
     std::string name;
     // One sentence: what goes wrong and how to mend it.
     std::string text;
+    // For a finding about segments of a digit record, their slots (0 = A to
+    // 13 = R) in slot order; empty otherwise.
+    std::vector<int> segmentSlots = {};
 
     bool operator==(const Finding&) const = default;
 };
 
-// Every finding of the design, errors and warnings, in table order.
+// Every finding of the design: the errors, then the warnings, each in table
+// order.
 std::vector<Finding> checkDesign(const Project& project);
 
 // Whether the findings hold an error; with warningsCount, any finding counts.
 bool hasErrors(const std::vector<Finding>& findings, bool warningsCount = false);
-
-// "IconTable", "settings", ...
-std::string_view placeName(DesignPlace place);
 
 // Where a finding points, for a person: "IconTable record 4 \"PLAY\"" (the
 // record's number, position + 1), "IrKeyNameTable entry 3 \"IR_PLAY\"" or

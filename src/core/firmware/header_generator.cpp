@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/firmware/character_codes.h"
+#include "core/firmware/firmware_constants.h"
 #include "core/firmware/generated_text.h"
 #include "core/firmware/key_names.h"
 #include "core/model/driver_mode_table.h"
@@ -404,81 +405,31 @@ void keyScanSection(GeneratedText& out, const Project& p) {
 
 // ---- vfd_func.h -------------------------------------------------------------
 
-void define(GeneratedText& out, std::string_view name, long value) {
-    out << "#define " << name << "    ";
-    out.dec(value) << "\n";
-}
-
-void upperCaseName(TextRecord& text) {
-    for (char& c : text.name) {
-        if (c == '\0') break;
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+std::string_view sectionTitle(ConstantSection section) {
+    switch (section) {
+        case ConstantSection::Texts: return "Text index ";
+        case ConstantSection::Icons: return "Icon index table";
+        case ConstantSection::Characters: return "Character index table";
+        case ConstantSection::Digits: return "Font index table";
     }
+    return {};
 }
 
-// Texts are named by their upper-cased names.
-void textIndexSection(GeneratedText& out, const Project& p) {
-    sectionHeader(out, "Text index ");
-    const int n = tableCount(p.textTable);
-    for (int m = 0; m < n; ++m) {
-        TextRecord text = p.textTable[static_cast<std::size_t>(m)];
-        upperCaseName(text);
-        define(out, "SEG_MSG_" + text.nameText(), text.number - 1);
-    }
-}
-
-void iconIndexSection(GeneratedText& out, const Project& p) {
-    sectionHeader(out, "Icon index table");
-    const int n = tableCount(p.iconTable);
-    for (int i = 0; i < n; ++i)
-        define(out, "VFD_MODE_" + p.iconTable[static_cast<std::size_t>(i)].nameText(), 2L * i);
-}
-
-void characterIndexSection(GeneratedText& out, const CharacterCodes& codes) {
-    sectionHeader(out, "Character index table");
-    // A record without a name gives no constant, since a define needs a name.
-    for (const CharacterEntry& e : codes.entries())
-        if (!e.name.empty()) define(out, e.name, e.code);
-}
-
-// Digit positions the firmware addresses by a fixed name besides their own.
-void specialDigitDefines(GeneratedText& out, std::string_view name, long value) {
-    auto special = [&](std::string_view define) {
-        out << "#define " << define << "  ";
-        out.dec(value) << "\n";
-    };
-    if (name == "SEG_TITLE_HIGH") special("VFD_SEG_TITLE");
-    if (name == "SEG_CHAP_HIGH") {
-        special("VFD_SEG_CHAP");
-        special("VFD_SEG_TRACK");
-    }
-    if (name == "SEG_MIN_HIGH") special("VFD_SEG_MIN");
-    if (name == "SEG_SEC_HIGH") special("VFD_SEG_SEC");
-}
-
-void fontIndexSection(GeneratedText& out, const Project& p) {
-    sectionHeader(out, "Font index table");
-    for (int i = 0; i < p.header.fontCount; ++i) {
-        const DigitRecord& digit = recordAt(p.digitTable, i);
-        if (digit.number == 0) continue;
-        const std::string name = digit.nameText();
-        const long value = digit.number - 1;
-        specialDigitDefines(out, name, value);
-        define(out, "VFD_" + name, value);
-        out << "\n";
-    }
-    out << "#define VFD_SEG_MAX  ";
-    out.dec(p.header.digitCount) << "\n";
-}
-
+// Each section's header, also over a section without constants.
 GeneratedText funcText(const Project& project) {
-    const CharacterCodes codes(project);
     GeneratedText out;
     out.reserve(16 * 1024);
-    textIndexSection(out, project);
-    iconIndexSection(out, project);
-    characterIndexSection(out, codes);
-    fontIndexSection(out, project);
+    const std::vector<FirmwareConstant> constants = firmwareConstants(project);
+    auto next = constants.begin();
+    for (const ConstantSection section : {ConstantSection::Texts, ConstantSection::Icons,
+                                          ConstantSection::Characters, ConstantSection::Digits}) {
+        sectionHeader(out, sectionTitle(section));
+        for (; next != constants.end() && next->section == section; ++next) {
+            out << "#define " << next->name << (next->fixedName ? "  " : "    ");
+            out.dec(next->value) << "\n";
+            if (next->emptyLineAfter) out << "\n";
+        }
+    }
     return out;
 }
 
@@ -504,11 +455,6 @@ GeneratedText cusText(const Project& project, std::string_view func) {
 }
 
 }  // namespace
-
-void upperCaseTextNames(Project& project) {
-    const int n = tableCount(project.textTable);
-    for (int m = 0; m < n; ++m) upperCaseName(project.textTable[static_cast<std::size_t>(m)]);
-}
 
 std::string HeaderGenerator::vfdCus(const Project& project) {
     return cusText(project, funcText(project).text()).bytes();

@@ -33,7 +33,7 @@ struct GeneratedHeaders {
 class HeaderGenerator {
 public:
     // Both headers, "vfd_cus.h" first. The text messages are named by their
-    // upper-cased names (see upperCaseTextNames); the project is only read.
+    // upper-cased names (see upperCaseTextNames in firmware_constants.h); the project is only read.
     static GeneratedHeaders generate(const Project& project);
 
     // "vfd_cus.h" alone.
@@ -41,11 +41,5 @@ public:
     // "vfd_func.h" alone.
     static std::string vfdFunc(const Project& project);
 };
-
-// The names of the text messages as the firmware sees them: the letters a to
-// z of each name in use, up to its first NUL, upper-cased. "Make Data File "
-// makes this an edit of the design before it writes the headers, so that the
-// design keeps the names the headers define.
-void upperCaseTextNames(Project& project);
 
 }  // namespace lumadex

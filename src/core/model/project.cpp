@@ -19,6 +19,19 @@ void setFieldText(std::span<char> field, std::string_view text) {
     std::copy_n(text.begin(), n, field.begin());
 }
 
+std::string utf8FromLatin1(std::string_view bytes) {
+    std::string out;
+    for (const unsigned char c : bytes) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::array<std::uint8_t, ProjectHeader::kImageSize> ProjectHeader::image() const {
     // clang-format off
     return {modeSet,        keyScanSize, driverIc,   digitCount, segmentSize,

@@ -24,6 +24,9 @@ std::string fieldText(std::span<const char> field);
 // Stores text into a fixed field, cut to the field width minus one and
 // NUL-padded, so the field always holds a terminated name.
 void setFieldText(std::span<char> field, std::string_view text);
+// Latin-1 text (the names of a design) as UTF-8, for the text form and for
+// any other text meant for people, such as the check's findings on a terminal.
+std::string utf8FromLatin1(std::string_view bytes);
 
 inline std::uint16_t readLe16(const std::uint8_t (&b)[2]) {
     return static_cast<std::uint16_t>(b[0] | (b[1] << 8));

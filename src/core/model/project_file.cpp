@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/model/file_writer.h"
+#include "core/model/header_limits.h"
 
 namespace lumadex {
 
@@ -53,6 +54,12 @@ std::vector<std::uint8_t> projectFileImage(const Project& p) {
 }
 
 Status loadProjectImage(std::span<const std::uint8_t> image, Project& project) {
+    // A file is only read that far, so its length is not told.
+    if (image.size() > kLargestProjectFile) {
+        return Status::failure("the file is longer than the " +
+                               std::to_string(kLargestProjectFile) +
+                               " bytes of the largest project file; it is not a project file");
+    }
     if (image.size() < kFixedBlocksSize) {
         return Status::failure("the file is " + std::to_string(image.size()) +
                                " bytes long, shorter than the " + std::to_string(kFixedBlocksSize) +
@@ -74,33 +81,39 @@ Status loadProjectImage(std::span<const std::uint8_t> image, Project& project) {
                                " bytes; the file is damaged");
     }
 
-    // Everything is present: only now touch the project.
+    if (const auto fault = headerFault(header)) return Status::failure(fault->text());
+
+    // The file replaces the whole design: a table it does not carry is the
+    // start-up one, as if the program had just started and loaded it.
+    Project loaded;
     std::size_t at = 0;
     auto take = [&](auto& block) {
         copyInto(block, image, at);
         at += sizeof(block);
     };
-    take(project.wheelTable);
-    take(project.iconTable);
-    take(project.digitTable);
-    take(project.char14Table);
-    take(project.char8Table);
-    take(project.textTable);
-    take(project.vfdKeyTable);
-    take(project.irKeyTable);
+    take(loaded.wheelTable);
+    take(loaded.iconTable);
+    take(loaded.digitTable);
+    take(loaded.char14Table);
+    take(loaded.char8Table);
+    take(loaded.textTable);
+    take(loaded.vfdKeyTable);
+    take(loaded.irKeyTable);
     at += ProjectHeader::kImageSize;
-    if (carriesKeyNames(header)) take(project.irKeyNameTable);
-    if (carriesCrossDirect(header)) take(project.crossDirectTable);
+    if (carriesKeyNames(header)) take(loaded.irKeyNameTable);
+    if (carriesCrossDirect(header)) take(loaded.crossDirectTable);
     if (header.fontCount == 0) header.fontCount = 11;
-    project.header = header;
+    loaded.header = header;
+    project = loaded;
     return Status::success();
 }
 
 Status loadProjectFile(const std::filesystem::path& path, Project& project) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Status::failure("Cannot open " + quoted(path) + ": " + systemReason(errno));
-    // Nothing past the largest project is ever used, so a huge file is not read whole.
-    std::vector<std::uint8_t> bytes(kLargestProjectFile);
+    // One byte past the largest project tells a file too large for one; a
+    // huge file is not read whole.
+    std::vector<std::uint8_t> bytes(kLargestProjectFile + 1);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         return Status::failure("Cannot read " + quoted(path) + ": " + systemReason(errno));

@@ -47,10 +47,13 @@ inline bool carriesCrossDirect(const ProjectHeader& h) {
 std::vector<std::uint8_t> projectFileImage(const Project& project);
 
 // Replaces the project by the one an image holds. All or nothing: an image too
-// short for its fixed blocks or for an optional block its header announces is
-// refused with the reason, and the project stays exactly as it was. Extra bytes
-// after the announced blocks are ignored. A fontCount of 0 becomes 11. The key
-// name and direct-cross tables keep their contents when the image lacks them.
+// short for its fixed blocks or for an optional block its header announces,
+// longer than the largest project file, or with settings outside what
+// core/model/header_limits.h allows is refused with the reason, and the
+// project stays exactly as it was. Extra bytes after the announced blocks
+// are ignored. A fontCount of 0 becomes 11. The whole design is replaced: an
+// image without the key name or direct-cross block gives the start-up key
+// names or an empty direct-cross table.
 Status loadProjectImage(std::span<const std::uint8_t> image, Project& project);
 
 // Reads a project file; on any failure the project is unchanged and the

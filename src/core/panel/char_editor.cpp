@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/panel/segment_figure.h"
+
 namespace lumadex {
 
 namespace {
@@ -55,32 +57,14 @@ std::uint16_t CharEditor::pattern(int kind, int position) const {
 }
 
 std::vector<std::string> CharEditor::litShapes(std::uint16_t pattern, int kind) {
-    static const char* const kFourteen[kSegmentSlots][4] = {
-        {"A"},
-        {"B"},
-        {"C"},
-        {"D"},
-        {"E"},
-        {"F"},
-        {"G"},
-        {"H1", "H2", "H3", "H4"},
-        {"M"},
-        {"J"},
-        {"P"},
-        {"N1", "N2", "N3", "N4"},
-        {"K1", "K2", "K3", "K4"},
-        {"R1", "R2", "R3", "R4"},
-    };
-    std::vector<std::string> out;
+    std::bitset<kFigureShapes> lit;
     const int bits = std::min(kind, kSegmentSlots);
-    for (int j = 0; j < bits; ++j) {
-        if (!(pattern & (1u << j))) continue;
-        for (const char* shape : kFourteen[j])
-            if (shape) out.emplace_back(shape);
-        if (kind == 8 && j == 6) out.emplace_back("M");
-        if (kind == 8 && j == 7)
-            for (const char* shape : kFourteen[11]) out.emplace_back(shape);
-    }
+    for (int j = 0; j < bits; ++j)
+        if (pattern & (1u << j)) lit |= bitShapes(j, kind != 8);
+    std::vector<std::string> out;
+    for (int s = 0; s < kFigureShapes; ++s)
+        if (lit[static_cast<std::size_t>(s)])
+            out.emplace_back(figureShapes()[static_cast<std::size_t>(s)].name);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "core/panel/panel_grid.h"
 #include "core/panel/panel_setup.h"
 #include "core/panel/ram_bit_show.h"
+#include "core/panel/segment_figure.h"
 #include "core/panel/table_rows.h"
 
 namespace lumadex {
@@ -19,78 +20,12 @@ constexpr int kLastRamAddress = kRamBytes - 1;
 constexpr const char* kNoName = "Please input new font name!";
 constexpr const char* kTooMany = "Too many Font,not more than 20";
 
-enum Shape {
-    A,
-    B,
-    C,
-    D,
-    E,
-    F,
-    G,
-    M,
-    J,
-    P,
-    H1,
-    H2,
-    H3,
-    H4,
-    N1,
-    N2,
-    N3,
-    N4,
-    K1,
-    K2,
-    K3,
-    K4,
-    R1,
-    R2,
-    R3,
-    R4,
-};
 constexpr std::string_view kShapeNames[kFigureShapes] = {
     "ShapeA",  "ShapeB",  "ShapeC",  "ShapeD",  "ShapeE",  "ShapeF",  "ShapeG",
     "ShapeM",  "ShapeJ",  "ShapeP",  "ShapeH1", "ShapeH2", "ShapeH3", "ShapeH4",
     "ShapeN1", "ShapeN2", "ShapeN3", "ShapeN4", "ShapeK1", "ShapeK2", "ShapeK3",
     "ShapeK4", "ShapeR1", "ShapeR2", "ShapeR3", "ShapeR4",
 };
-
-std::bitset<kFigureShapes> shapes(std::initializer_list<Shape> list) {
-    std::bitset<kFigureShapes> out;
-    for (Shape s : list) out.set(static_cast<std::size_t>(s));
-    return out;
-}
-
-// The shapes of mask bit j on a 14-segment panel.
-std::bitset<kFigureShapes> shapesOf14(int bit) {
-    switch (bit) {
-        case 0: return shapes({A});
-        case 1: return shapes({B});
-        case 2: return shapes({C});
-        case 3: return shapes({D});
-        case 4: return shapes({E});
-        case 5: return shapes({F});
-        case 6: return shapes({G});
-        case 7: return shapes({H1, H2, H3, H4});
-        case 8: return shapes({M});
-        case 9: return shapes({J});
-        case 10: return shapes({P});
-        case 11: return shapes({N1, N2, N3, N4});
-        case 12: return shapes({K1, K2, K3, K4});
-        case 13: return shapes({R1, R2, R3, R4});
-        default: return {};
-    }
-}
-
-// On an 8-segment panel G is the whole middle bar and H the point, drawn on
-// the H and N pieces (the diagonal from top left to bottom right); bits 8 to
-// 13 draw nothing.
-std::bitset<kFigureShapes> shapesOf8(int bit) {
-    switch (bit) {
-        case 6: return shapes({G, M});
-        case 7: return shapes({H1, H2, H3, H4, N1, N2, N3, N4});
-        default: return bit < 6 ? shapesOf14(bit) : std::bitset<kFigureShapes>{};
-    }
-}
 
 }  // namespace
 
@@ -142,7 +77,7 @@ std::bitset<kFigureShapes> FontEditor::litShapes(std::uint16_t mask) const {
     const bool fourteen = project().header.segmentSize == kSegmentSlots;
     std::bitset<kFigureShapes> lit;
     for (int j = 0; j < slotCount(); ++j)
-        if ((mask >> j) & 1) lit |= fourteen ? shapesOf14(j) : shapesOf8(j);
+        if ((mask >> j) & 1) lit |= bitShapes(j, fourteen);
     return lit;
 }
 

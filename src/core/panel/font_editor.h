@@ -23,6 +23,7 @@
 #include "core/edit/edit_outcome.h"
 #include "core/edit/project_document.h"
 #include "core/model/project.h"
+#include "core/panel/segment_figure.h"
 #include "core/panel/show_sequence.h"
 
 namespace lumadex {
@@ -30,9 +31,6 @@ namespace lumadex {
 class PanelGrid;
 class PanelSetup;
 
-// The 14-segment figure: bars A B C D E F G M J P and the diagonals H K N R
-// drawn as four pieces each.
-inline constexpr int kFigureShapes = 26;
 inline constexpr int kMaxDigits = 20;
 // Longest name the name edit takes: the field less its terminating NUL.
 inline constexpr int kDigitNameLength = sizeof(DigitRecord::name) - 1;

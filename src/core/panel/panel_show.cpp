@@ -1,6 +1,8 @@
 #include "core/panel/panel_show.h"
 
+#include <array>
 #include <charconv>
+#include <string>
 
 #include "core/board/receive_frame.h"
 #include "core/edit/project_document.h"
@@ -22,9 +24,10 @@ struct Word {
 };
 
 constexpr Word kWords[] = {
-    {"text", ShowWhat::Text},      {"digit", ShowWhat::Digit}, {"icon", ShowWhat::Icon},
-    {"wheel", ShowWhat::Wheel},    {"cross", ShowWhat::Cross}, {"all-on", ShowWhat::AllOn},
-    {"all-off", ShowWhat::AllOff},
+    {"text", ShowWhat::Text},      {"digit", ShowWhat::Digit},       {"icon", ShowWhat::Icon},
+    {"wheel", ShowWhat::Wheel},    {"cross", ShowWhat::Cross},       {"all-on", ShowWhat::AllOn},
+    {"all-off", ShowWhat::AllOff}, {"texts", ShowWhat::Texts},       {"icons", ShowWhat::Icons},
+    {"digits", ShowWhat::Digits},  {"segments", ShowWhat::Segments},
 };
 
 constexpr int kWheelPause = 32;
@@ -34,6 +37,20 @@ class SilentBoard : public Board {
 public:
     void WriteByte(std::uint8_t) override {}
     void Pause(std::chrono::microseconds) override {}
+};
+
+// A dark grid with nothing on the other end, to make steps from and to play
+// them on ahead of the board, and the panel setup the Font page's editor needs.
+// A grid and setup of their own over the design, for editors that only read
+// it: names and Show steps change nothing.
+struct ScratchPanel {
+    explicit ScratchPanel(Project& project)
+        : document(project), grid(project.header, board, frame), setup(document, grid, board) {}
+    ProjectDocument document;
+    SilentBoard board;
+    ReceiveFrame frame;
+    PanelGrid grid;
+    PanelSetup setup;
 };
 
 std::string_view kindWord(ShowWhat what) {
@@ -60,24 +77,21 @@ bool showWhatTakesName(ShowWhat what) {
     return what == ShowWhat::Text || what == ShowWhat::Digit || what == ShowWhat::Icon;
 }
 
+bool showWhatIsWalk(ShowWhat what) {
+    return what == ShowWhat::Texts || what == ShowWhat::Icons || what == ShowWhat::Digits ||
+           what == ShowWhat::Segments;
+}
+
 std::vector<std::string> showNames(Project& project, ShowWhat what) {
     // The editors' own lists, so that a name means what the page lists.
-    ProjectDocument document(project);
+    ScratchPanel panel(project);
     switch (what) {
-        case ShowWhat::Text: return TextEditor(document).names();
-        case ShowWhat::Digit: {
-            SilentBoard board;
-            ReceiveFrame frame;
-            PanelGrid grid(project.header, board, frame);
-            PanelSetup setup(document, grid, board);
-            return FontEditor(document, grid, setup).names();
-        }
-        case ShowWhat::Icon: {
-            SilentBoard board;
-            ReceiveFrame frame;
-            PanelGrid grid(project.header, board, frame);
-            return IconEditor(document, grid).names();
-        }
+        case ShowWhat::Text:
+        case ShowWhat::Texts: return TextEditor(panel.document).names();
+        case ShowWhat::Digit:
+        case ShowWhat::Digits: return FontEditor(panel.document, panel.grid, panel.setup).names();
+        case ShowWhat::Icon:
+        case ShowWhat::Icons: return IconEditor(panel.document, panel.grid).names();
         default: return {};
     }
 }
@@ -96,11 +110,89 @@ std::optional<int> findShowName(const std::vector<std::string>& names, std::stri
     return std::nullopt;
 }
 
+std::vector<BoundRamBit> boundRamBits(Project& project) {
+    std::vector<BoundRamBit> bits;
+    std::array<int, kGridCells> found{};
+    found.fill(-1);
+    auto bind = [&](RamPair pair, std::string user) {
+        const std::optional<int> cell = GridCell::cellOf(pair);
+        if (!cell || *cell >= kGridCells) return;
+        int& at = found[static_cast<std::size_t>(*cell)];
+        if (at < 0) {
+            at = static_cast<int>(bits.size());
+            bits.push_back({*cell, {}});
+        }
+        bits[static_cast<std::size_t>(at)].users.push_back(std::move(user));
+    };
+    {
+        ScratchPanel panel(project);
+        const FontEditor font(panel.document, panel.grid, panel.setup);
+        const std::vector<std::string> digits = font.names();
+        for (std::size_t d = 0; d < digits.size(); ++d)
+            for (int slot = 0; slot < font.slotCount(); ++slot)
+                bind(project.digitTable[d].segments[slot],
+                     digits[d] + " " + kSlotLetters[static_cast<std::size_t>(slot)]);
+    }
+    for (int i = 0; i < tableCount(project.iconTable); ++i) {
+        const IconRecord& icon = project.iconTable[static_cast<std::size_t>(i)];
+        bind({icon.ramAddress, icon.bitMask}, icon.nameText());
+    }
+    for (int i = 0; i < tableCount(project.wheelTable); ++i) {
+        const WheelRecord& point = project.wheelTable[static_cast<std::size_t>(i)];
+        bind({point.ramAddress, point.bitMask}, "wheel " + std::to_string(i + 1));
+    }
+    return bits;
+}
+
+namespace {
+
+// One element of a walk: the record (or, for segments, the bound bit) it
+// lights and the name it is announced by.
+struct WalkElement {
+    int position = 0;  // the record; for segments the grid cell
+    std::string name;
+};
+
+std::vector<WalkElement> walkElements(Project& project, ShowWhat what) {
+    std::vector<WalkElement> elements;
+    if (what == ShowWhat::Segments) {
+        for (const BoundRamBit& bit : boundRamBits(project)) {
+            std::string name = GridCell::ramBitText(GridCell::ramBit(bit.cell)) + " ";
+            for (std::size_t i = 0; i < bit.users.size(); ++i)
+                name += (i ? ", " : "") + bit.users[i];
+            elements.push_back({bit.cell, std::move(name)});
+        }
+        return elements;
+    }
+    const std::vector<std::string> names = showNames(project, what);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        // An icon without a bit has nothing to light; "Show Icon" refuses it.
+        if (what == ShowWhat::Icons && project.iconTable[i].bitMask == 0) continue;
+        elements.push_back({static_cast<int>(i), names[i]});
+    }
+    return elements;
+}
+
+std::string emptyWalkText(ShowWhat what) {
+    switch (what) {
+        case ShowWhat::Texts: return "there are no texts";
+        case ShowWhat::Icons: return "no icon has a bit";
+        case ShowWhat::Digits: return "there are no digit positions";
+        default: return "no digit segment, icon or wheel point is bound to a RAM bit";
+    }
+}
+
+}  // namespace
+
 std::variant<PanelShowChoice, PanelShowRefusal> choosePanelShow(Project& project, ShowWhat what,
                                                                 std::string_view name) {
     PanelShowChoice choice{what, -1};
     if (what == ShowWhat::Cross && project.header.crossDirectSet == 0)
         return PanelShowRefusal{"No Cross Direct Data", {}};
+    if (showWhatIsWalk(what)) {
+        if (walkElements(project, what).empty()) return PanelShowRefusal{emptyWalkText(what), {}};
+        return choice;
+    }
     if (!showWhatTakesName(what)) return choice;
     std::vector<std::string> names = showNames(project, what);
     const std::optional<int> position = findShowName(names, name);
@@ -131,54 +223,120 @@ ShowSequence wheelShowSequence(const Project& project) {
 
 namespace {
 
-// The steps of a page's Show operation, made from the grid as it stands.
-// False when the page refuses (the checks before the run rule that out).
-bool pageSteps(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
-               ShowSequence& steps) {
-    // The Show runs only read the design.
-    ProjectDocument document(project);
-    switch (choice.what) {
+// The steps of one Show operation of a page on the record, made from the grid
+// as it stands; none when the page refuses (the checks before the run rule
+// that out).
+ShowSequence pageSteps(Project& project, ShowWhat what, int position, ScratchPanel& panel) {
+    ShowSequence steps;
+    bool refused = false;
+    switch (what) {
         case ShowWhat::Text:
-            return !TextEditor(document).showText(choice.position, steps).refused();
-        case ShowWhat::Digit: {
-            PanelSetup setup(document, grid, board);
-            return !FontEditor(document, grid, setup).showFont(choice.position, steps).refused();
-        }
+        case ShowWhat::Texts:
+            refused = TextEditor(panel.document).showText(position, steps).refused();
+            break;
+        case ShowWhat::Digit:
+        case ShowWhat::Digits:
+            refused = FontEditor(panel.document, panel.grid, panel.setup)
+                          .showFont(position, steps)
+                          .refused();
+            break;
         case ShowWhat::Icon:
-            return !IconEditor(document, grid).show(choice.position, steps).refused();
+        case ShowWhat::Icons:
+            refused = IconEditor(panel.document, panel.grid).show(position, steps).refused();
+            break;
         case ShowWhat::Cross: {
             std::vector<int> marks;  // the text list's marks; there is no list here
-            return !CrossDirectEditor(document).showCross(steps, marks).refused();
-        }
-        default: return false;
-    }
-}
-
-void runOnce(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board) {
-    switch (choice.what) {
-        case ShowWhat::Wheel: playShow(wheelShowSequence(project), grid, board); break;
-        case ShowWhat::AllOn: grid.turnAllOn(); break;
-        case ShowWhat::AllOff: grid.turnAllOff(); break;
-        default: {
-            ShowSequence steps;
-            if (pageSteps(project, choice, grid, board, steps)) playShow(steps, grid, board);
+            refused = CrossDirectEditor(panel.document).showCross(steps, marks).refused();
             break;
         }
+        case ShowWhat::Segments: steps.push_back(ShowStep::set(position, true)); break;
+        case ShowWhat::Wheel: steps = wheelShowSequence(project); break;
+        case ShowWhat::AllOn: steps.push_back(ShowStep::allOn()); break;
+        case ShowWhat::AllOff: steps.push_back(ShowStep::allOff()); break;
     }
+    if (refused) steps.clear();
+    return steps;
+}
+
+void append(ShowSequence& to, const ShowSequence& steps) {
+    to.insert(to.end(), steps.begin(), steps.end());
 }
 
 }  // namespace
 
-void runPanelShow(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
-                  ShowRepeat repeat) {
-    SendBoardCommand(board, kCmdSetDisplayMode, project.header.modeSet, project.header.keyScanSize);
-    for (int run = 0; run < repeat.runs; ++run) {
-        runOnce(project, choice, grid, board);
-        if (run + 1 < repeat.runs) {
-            grid.turnAllOff();
-            if (repeat.interval.count() > 0) board.Pause(repeat.interval);
+ShowSequence PanelShowPlan::allSteps() const {
+    ShowSequence steps = opening;
+    for (int r = 0; r < runs; ++r) {
+        if (r > 0) append(steps, between);
+        for (const ShowPart& part : run) append(steps, part.steps);
+    }
+    return steps;
+}
+
+PanelShowPlan planPanelShow(Project& project, const PanelShowChoice& choice, ShowRepeat repeat) {
+    PanelShowPlan plan;
+    plan.runs = repeat.runs;
+    plan.opening.push_back(
+        ShowStep::command(kCmdSetDisplayMode, project.header.modeSet, project.header.keyScanSize));
+    plan.between.push_back(ShowStep::allOff());
+    if (repeat.interval.count() > 0) plan.between.push_back(ShowStep::waitFor(repeat.interval));
+
+    // Each element's steps come from a grid that has played everything
+    // before them, so a toggle (an icon's press) sees what the board shows.
+    ScratchPanel panel(project);
+    auto addPart = [&](std::string name, ShowWhat what, int position) {
+        ShowPart part{std::move(name), {}};
+        if (!plan.run.empty()) {
+            part.steps.push_back(ShowStep::allOff());
+            panel.grid.turnAllOff();
+        }
+        const ShowSequence steps = pageSteps(project, what, position, panel);
+        playShow(steps, panel.grid, panel.board);
+        append(part.steps, steps);
+        if (repeat.hold.count() > 0) part.steps.push_back(ShowStep::waitFor(repeat.hold));
+        plan.run.push_back(std::move(part));
+    };
+    if (showWhatIsWalk(choice.what)) {
+        for (WalkElement& element : walkElements(project, choice.what))
+            addPart(std::move(element.name), choice.what, element.position);
+    } else {
+        addPart({}, choice.what, choice.position);
+    }
+    return plan;
+}
+
+bool playPanelShow(const PanelShowPlan& plan, PanelGrid& grid, Board& board,
+                   const ShowPacing& pacing) {
+    auto play = [&](const ShowSequence& steps) {
+        ShowPlayer player(steps, grid, board);
+        while (!player.finished()) {
+            const std::chrono::microseconds pause = player.advance();
+            if (pacing.wait && !pacing.wait(pause)) {
+                player.stop();
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!play(plan.opening)) return false;
+    for (int r = 0; r < plan.runs; ++r) {
+        if (r > 0 && !play(plan.between)) return false;
+        for (std::size_t p = 0; p < plan.run.size(); ++p) {
+            if (!plan.run[p].name.empty() && pacing.lit && !pacing.lit(r, p)) return false;
+            if (!play(plan.run[p].steps)) return false;
         }
     }
+    return true;
+}
+
+void runPanelShow(Project& project, const PanelShowChoice& choice, PanelGrid& grid, Board& board,
+                  ShowRepeat repeat) {
+    ShowPacing pacing;
+    pacing.wait = [&board](std::chrono::microseconds pause) {
+        if (pause.count() > 0) board.Pause(pause);
+        return true;
+    };
+    playPanelShow(planPanelShow(project, choice, repeat), grid, board, pacing);
 }
 
 }  // namespace lumadex

@@ -11,22 +11,10 @@
 
 #include "core/board/hex_byte.h"
 #include "core/model/driver_mode_table.h"
+#include "core/model/header_limits.h"
 #include "core/model/key_types.h"
 
 namespace lumadex {
-
-std::string utf8FromLatin1(std::string_view bytes) {
-    std::string out;
-    for (const unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 namespace {
 
@@ -792,6 +780,10 @@ void readDesign(const Json& design, Project& p) {
     h.irSysCode2 = byteValue(member(s, "irSysCode2", "settings"), "settings.irSysCode2");
     h.crossDirectSet =
         flagValue(member(s, "crossDirectSet", "settings"), "settings.crossDirectSet");
+    // The same settings as a .vfd file may hold.
+    if (const auto fault = headerFault(h))
+        throw FieldError("settings." + fault->field,
+                         fault->value + " is not allowed (allowed: " + fault->allowed + ")");
 
     const Json* extra = nullptr;
     if (const auto it = design.find("extra"); it != design.end()) {

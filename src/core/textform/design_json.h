@@ -30,16 +30,13 @@ std::string designJsonText(const Project& project);
 
 // Replaces the project by the one the text describes. All or nothing: any
 // fault (syntax, a missing or unknown field, an unknown name, a value out of
-// range, a name too long for its field) is refused with a message that names
+// range, a setting a .vfd file may not hold either (core/model/header_limits.h),
+// a name too long for its field) is refused with a message that names
 // the line and column or the field's path, and the project stays as it was.
 // When the key names differ from the start-up ones while the settings say
 // they were never edited, keyNamesEdited is set, as editing them in the
 // windows does.
 Status parseDesignJson(std::string_view text, Project& project);
-
-// Latin-1 text (the names of a design) as UTF-8, for the text form and for
-// any other text meant for people, such as the check's findings on a terminal.
-std::string utf8FromLatin1(std::string_view bytes);
 
 // Whether bytes are the text form rather than a .vfd image: told apart by
 // content (text that opens a JSON object, with no NUL byte), never by file

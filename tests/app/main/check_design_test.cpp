@@ -84,7 +84,10 @@ void CheckDesignTest::buttonListsEveryFinding() {
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Check Design"));
     const QStringList expected = lines(lumadex::checkDesign(app.context.project()));
-    QCOMPARE(expected.size(), 3);  // the start-up design's two warnings and the error
+    // The error, then the start-up design's warnings: two digits and 32
+    // icons on shared bits.
+    QCOMPARE(expected.size(), 35);
+    QVERIFY(expected.front().startsWith(QStringLiteral("error: TextTable record 3")));
     QCOMPARE(listed(form), expected);
     QVERIFY(app.dialogs.shown.empty());
 }

@@ -1,7 +1,7 @@
 // The design check against the real consumer: the firmware files compiled by
 // SDCC for the 8051. Every error it reports is real, its mend makes the files
-// compile without a word, and on many generated designs "no error" means the
-// files compile.
+// compile without a word, every kind of warning compiles, and on many
+// generated designs "no error" means the files compile.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +11,7 @@
 #include "core/check/design_check.h"
 #include "core/firmware/header_generator.h"
 #include "support/design_faults.h"
+#include "support/design_warnings.h"
 #include "support/header_text.h"
 #include "support/sdcc.h"
 
@@ -50,12 +51,29 @@ TEST_P(FaultInFirmware, TheErrorIsRealAndTheMendCompiles) {
     ASSERT_EQ(errorLines(p), "");
     const test::SdccResult mended = test::compileFirmware(p);
     EXPECT_TRUE(mended.clean) << mended.output;
-    if (!f.compilerSees)
+    if (!f.compilerSees) {
         EXPECT_NE(test::withLf(HeaderGenerator::vfdCus(p)).find(f.wholeShows), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultInFirmware, ::testing::ValuesIn(test::designFaults()),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// A warning is never what stops the build: each kind's design compiles
+// without a word, and still has no error.
+class WarningInFirmware : public ::testing::TestWithParam<test::DesignWarning> {};
+
+TEST_P(WarningInFirmware, TheDesignCompiles) {
+    REQUIRE_SDCC();
+    Project p;
+    GetParam().change(p);
+    ASSERT_EQ(errorLines(p), "");
+    const test::SdccResult r = test::compileFirmware(p);
+    EXPECT_TRUE(r.clean) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WarningInFirmware, ::testing::ValuesIn(test::designWarnings()),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // ---- generated designs ------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/edit/project_document.h"
+#include "core/firmware/firmware_constants.h"
 #include "core/firmware/header_generator.h"
 #include "core/keys/ir_key_editor.h"
 #include "core/keys/key_name_editor.h"

@@ -2,7 +2,10 @@
 // tests/data/headers give, file for file, the bytes stored beside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/firmware/header_generator.h"
 #include "core/model/project_file.h"
@@ -13,12 +16,34 @@ namespace {
 
 const std::filesystem::path kFolder = std::filesystem::path(LUMADEX_TEST_DATA) / "data" / "headers";
 
+// The design a stored file holds, with its settings exactly as stored: one
+// of them keeps a key scan size past the key table, which a load refuses,
+// and the generator still gives the bytes it always gave for it.
+Project storedDesign(const std::filesystem::path& file) {
+    const std::string bytes = test::readFile(file);
+    std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
+    Project p;
+    if (loadProjectImage(image, p)) return p;
+    // The tables under settings a load takes, then the stored settings.
+    std::array<std::uint8_t, ProjectHeader::kImageSize> stored{};
+    std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(kHeaderOffset), stored.size(),
+                stored.begin());
+    ProjectHeader loadable;
+    loadable.keyNamesEdited = stored[6];
+    loadable.crossDirectSet = stored[9];
+    const auto settings = loadable.image();
+    std::copy(settings.begin(), settings.end(),
+              image.begin() + static_cast<std::ptrdiff_t>(kHeaderOffset));
+    EXPECT_TRUE(loadProjectImage(image, p));
+    p.header = ProjectHeader::fromImage(stored);
+    return p;
+}
+
 class StoredDesign : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(StoredDesign, GivesTheStoredBytesOfBothHeaders) {
     const std::string name = GetParam();
-    Project p;
-    ASSERT_TRUE(loadProjectFile(kFolder / (name + ".vfd"), p));
+    Project p = storedDesign(kFolder / (name + ".vfd"));
     const std::string cus = test::readFile(kFolder / (name + ".cus.expected"));
     const std::string func = test::readFile(kFolder / (name + ".func.expected"));
     ASSERT_FALSE(cus.empty());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/firmware/firmware_constants.h"
 #include "core/firmware/header_generator.h"
 #include "support/full_project.h"
 #include "support/header_text.h"

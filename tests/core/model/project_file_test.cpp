@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "core/panel/panel_geometry.h"
+#include "support/damaged_settings.h"
+#include "support/full_project.h"
 #include "support/temp_dir.h"
 
 namespace lumadex {
@@ -135,20 +139,27 @@ TEST(ProjectFileLoad, RoundTripOfAChangedProject) {
     EXPECT_TRUE(loaded == saved);
 }
 
-TEST(ProjectFileLoad, OptionalTablesKeepTheirContentsWhenAbsent) {
-    Project other;
-    other.irKeyNameTable[0].setName("MINE");
-    other.crossDirectTable[0] = {1, 0, 1, {{0x05, 0x05}}};
-    other.header.keyNamesEdited = 1;
-    other.header.crossDirectSet = 1;
+// A design loaded over another is the design a fresh start gives with the
+// same file: the tables the file does not carry are the start-up ones.
+TEST(ProjectFileLoad, ALoadReplacesTheWholeDesign) {
+    Project earlier = test::fullProject();  // 150 key names, 20 direct-cross entries
+    earlier.irKeyNameTable[0].setName("MINE");
 
-    Project fileProject = changedProject();  // flags 0: neither optional block
-    ASSERT_TRUE(loadProjectImage(projectFileImage(fileProject), other));
-    EXPECT_EQ(other.irKeyNameTable[0].nameText(), "MINE");
-    EXPECT_EQ(other.crossDirectTable[0].pairs[0].bitMask, 0x05);
-    EXPECT_EQ(other.header.keyNamesEdited, 0);
-    EXPECT_EQ(other.header.crossDirectSet, 0);
-    EXPECT_EQ(other.header.driverIc, 0);
+    Project withoutBlocks = changedProject();  // flags 0: neither optional block
+    withoutBlocks.irKeyNameTable[5].setName("NOT_IN_THE_FILE");
+    withoutBlocks.crossDirectTable[0] = {1, 0, 1, {{0x05, 0x05}}};
+    const auto image = projectFileImage(withoutBlocks);
+
+    Project afterStart;
+    ASSERT_TRUE(loadProjectImage(image, afterStart));
+    ASSERT_TRUE(loadProjectImage(image, earlier));
+    EXPECT_TRUE(earlier == afterStart);
+    const Project startUp;
+    EXPECT_EQ(std::memcmp(&earlier.irKeyNameTable, &startUp.irKeyNameTable, sizeof(IrKeyNameTable)),
+              0);
+    const CrossDirectTable empty{};
+    EXPECT_EQ(std::memcmp(&earlier.crossDirectTable, &empty, sizeof(CrossDirectTable)), 0);
+    EXPECT_EQ(earlier.header.driverIc, 0);
 }
 
 TEST(ProjectFileLoad, FontCountZeroBecomesEleven) {
@@ -159,17 +170,66 @@ TEST(ProjectFileLoad, FontCountZeroBecomesEleven) {
     EXPECT_EQ(loaded.header.fontCount, 11);
 }
 
-TEST(ProjectFileLoad, OutOfRangeHeaderValuesLoadAsTheyStand) {
-    Project p;
-    p.header.driverIc = 9;
-    p.header.segmentSize = 10;
-    p.header.digitCount = 200;
-    p.header.fontCount = 250;
-    p.header.keyScanSize = 255;
-    p.header.crossDirectSet = 3;
-    Project loaded;
-    ASSERT_TRUE(loadProjectImage(projectFileImage(p), loaded));
-    EXPECT_EQ(loaded.header, p.header);
+// Settings no window can show or the board must not get are refused with
+// the field, its value and what is allowed, and change nothing.
+TEST(ProjectFileLoad, SettingsOutsideWhatIsAllowedAreRefused) {
+    for (const test::DamagedSettings& c : test::damagedSettings()) {
+        SCOPED_TRACE(c.vfdReason());
+        Project design;
+        c.damage(design.header);
+        Project target = changedProject();
+        const Project before = target;
+        const Status s = loadProjectImage(projectFileImage(design), target);
+        ASSERT_FALSE(s);
+        EXPECT_EQ(s.message(), c.vfdReason());
+        EXPECT_TRUE(target == before);
+    }
+}
+
+// Whatever the windows can set loads: every driver with each of its modes,
+// every digit count the Font page offers, both segment sizes, the counts at
+// their ends, and any value of the fields that are only flags or codes.
+TEST(ProjectFileLoad, EverySettingTheProgramCanWriteLoads) {
+    std::vector<ProjectHeader> headers;
+    for (int ic = 0; ic <= 4; ++ic)
+        for (int position = 0;; ++position) {
+            const auto mode = PanelGeometry::modeValueAt(ic, position);
+            if (!mode) break;
+            ProjectHeader h;
+            h.driverIc = static_cast<std::uint8_t>(ic);
+            h.modeSet = *mode;
+            headers.push_back(h);
+        }
+    EXPECT_EQ(headers.size(), 9u + 8u + 9u + 1u + 1u);
+    for (int count = 0; count <= 20; ++count) {
+        ProjectHeader h;
+        h.digitCount = static_cast<std::uint8_t>(count);
+        h.fontCount = static_cast<std::uint8_t>(20 - count);
+        headers.push_back(h);
+    }
+    ProjectHeader edges;
+    edges.segmentSize = 8;
+    edges.keyScanSize = 0;
+    edges.keyNamesEdited = 255;
+    edges.crossDirectSet = 2;
+    edges.irSysCode1 = 255;
+    edges.irSysCode2 = 255;
+    headers.push_back(edges);
+    edges.keyScanSize = 48;
+    headers.push_back(edges);
+
+    for (const ProjectHeader& h : headers) {
+        SCOPED_TRACE(testing::Message() << int(h.driverIc) << " " << int(h.modeSet) << " "
+                                        << int(h.digitCount) << " " << int(h.keyScanSize));
+        Project p;
+        p.header = h;
+        Project loaded;
+        const Status s = loadProjectImage(projectFileImage(p), loaded);
+        ASSERT_TRUE(s) << s.message();
+        ProjectHeader expected = h;
+        if (expected.fontCount == 0) expected.fontCount = 11;
+        EXPECT_EQ(loaded.header, expected);
+    }
 }
 
 TEST(ProjectFileLoad, ExtraBytesAreIgnored) {
@@ -283,8 +343,12 @@ TEST(ProjectFileDisk, LoadFailuresNameTheFileAndChangeNothing) {
     const auto missing = dir / "missing.vfd";
     const auto shortFile = dir / "short.vfd";
     writeAll(shortFile, std::vector<std::uint8_t>(100, 7));
+    // One byte longer than the largest project: zeros that would otherwise
+    // load as an empty design.
+    const auto longFile = dir / "zeros.vfd";
+    writeAll(longFile, std::vector<std::uint8_t>(kLargestProjectFile + 1, 0));
 
-    for (const auto& path : {missing, shortFile, dir.path()}) {
+    for (const auto& path : {missing, shortFile, longFile, dir.path()}) {
         Project p = changedProject();
         const Project before = p;
         const Status s = loadProjectFile(path, p);
@@ -292,6 +356,9 @@ TEST(ProjectFileDisk, LoadFailuresNameTheFileAndChangeNothing) {
         EXPECT_NE(s.message().find(path.string()), std::string::npos) << s.message();
         EXPECT_TRUE(p == before);
     }
+    Project p;
+    EXPECT_NE(loadProjectFile(longFile, p).message().find("longer than the 16742 bytes"),
+              std::string::npos);
 }
 
 }  // namespace

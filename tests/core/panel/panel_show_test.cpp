@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "core/board/receive_frame.h"
+#include "core/edit/project_document.h"
+#include "core/panel/font_editor.h"
+#include "core/panel/grid_cell.h"
+#include "core/panel/icon_editor.h"
 #include "core/panel/panel_grid.h"
+#include "core/panel/panel_setup.h"
+#include "core/panel/text_editor.h"
 #include "support/recording_board.h"
 
 namespace lumadex {
@@ -227,7 +236,8 @@ TEST(PanelShow, WhateverTheFileHoldsNothingReadsOutsideATable) {
     damaged.iconTable[0] = {1, "FAR", 0xC8, 0x04};
     damaged.crossDirectTable[0] = {1, 250, 200, {{0xFF, 0xFF}}};
     for (const ShowWhat what : {ShowWhat::Text, ShowWhat::Digit, ShowWhat::Icon, ShowWhat::Wheel,
-                                ShowWhat::Cross, ShowWhat::AllOn}) {
+                                ShowWhat::Cross, ShowWhat::AllOn, ShowWhat::Texts, ShowWhat::Icons,
+                                ShowWhat::Digits, ShowWhat::Segments}) {
         for (int position = 0; position < (showWhatTakesName(what) ? 3 : 1); ++position) {
             SCOPED_TRACE(static_cast<int>(what) * 10 + position);
             Bench b;
@@ -240,6 +250,232 @@ TEST(PanelShow, WhateverTheFileHoldsNothingReadsOutsideATable) {
                 }
             }
         }
+    }
+}
+
+// Two digit positions, three messages, icons with a bit and one without, one
+// of them in a byte past the 14 active ones, so that "Turn All Off" after it
+// sends that byte on its own, and a wheel.
+void walkDesign(Project& p) {
+    smallTextDesign(p);
+    p.digitTable[1].number = 2;
+    p.digitTable[1].setName("SEG_TITLE_LOW");
+    p.digitTable[1].segments[0] = {0x0A, 0x02};
+    p.digitTable[1].segments[2] = {0x08, 0x01};  // shares a bit with the first digit's A
+    p.digitTable[2].number = 3;                  // not listed: digitCount is 2
+    p.digitTable[2].setName("SEG_UNLISTED");
+    p.digitTable[2].segments[0] = {0x0D, 0x08};
+    p.header.digitCount = 2;
+    p.textTable[1].cells[1] = 105;  // "blank" now lights the second digit
+    p.textTable[2].number = 3;
+    p.textTable[2].setName("empty");
+    p.iconTable[2] = {3, "FAR", 0x30, 0x04};   // past the active bytes
+    p.iconTable[3] = {4, "TWIN", 0x0B, 0x81};  // two bits: the lowest counts
+    setWheel(p, {{1, 0x0A, 0x02}, {2, 0x07, 0x00}, {3, 0x44, 0x01}, {4, 0x0C, 0x10}});
+}
+
+TEST(PanelShow, WalksAreTheSingleActionsJoinedByTurnAllOff) {
+    struct Case {
+        ShowWhat walk;
+        std::vector<std::string> names;
+        // Lights element i on the grid as the page's own Show does.
+        std::function<void(Project&, PanelGrid&, Board&, int)> light;
+    };
+    auto lightCells = [](std::vector<int> cells) {
+        return [cells](Project&, PanelGrid& grid, Board&, int i) {
+            grid.setGridCell(cells[static_cast<std::size_t>(i)], true);
+        };
+    };
+    const Case cases[] = {
+        {ShowWhat::Texts,
+         {"ab", "blank", "empty"},
+         [](Project& p, PanelGrid& grid, Board& board, int i) {
+             ProjectDocument document(p);
+             ShowSequence steps;
+             TextEditor(document).showText(i, steps);
+             playShow(steps, grid, board);
+         }},
+        {ShowWhat::Digits,
+         {"SEG_TITLE_HIGH", "SEG_TITLE_LOW"},
+         [](Project& p, PanelGrid& grid, Board& board, int i) {
+             ProjectDocument document(p);
+             PanelSetup setup(document, grid, board);
+             ShowSequence steps;
+             FontEditor(document, grid, setup).showFont(i, steps);
+             playShow(steps, grid, board);
+         }},
+        // SPARE has no bit and is left out.
+        {ShowWhat::Icons,
+         {"DOLBY", "FAR", "TWIN"},
+         [](Project& p, PanelGrid& grid, Board& board, int i) {
+             ProjectDocument document(p);
+             ShowSequence steps;
+             IconEditor(document, grid).show(i == 0 ? 0 : i + 1, steps);
+             playShow(steps, grid, board);
+         }},
+        // Digit segments slot by slot, then icons, then wheel points; each
+        // bit once, named by all that bind it.
+        {ShowWhat::Segments,
+         {"0x08,0x01 SEG_TITLE_HIGH A, SEG_TITLE_LOW C", "0x09,0x01 SEG_TITLE_HIGH B",
+          "0x0A,0x02 SEG_TITLE_LOW A, wheel 1", "0x0B,0x80 DOLBY", "0x30,0x04 FAR",
+          "0x0B,0x01 TWIN", "0x0C,0x10 wheel 4"},
+         lightCells({0x08 * 8 + 7, 0x09 * 8 + 7, 0x0A * 8 + 6, 0x0B * 8 + 0, 0x30 * 8 + 5,
+                     0x0B * 8 + 7, 0x0C * 8 + 3})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.walk));
+        Bench b;
+        walkDesign(b.project);
+        b.run(c.walk);
+
+        Project copy = b.project;
+        test::RecordingBoard expected;
+        ReceiveFrame frame;
+        PanelGrid grid(copy.header, expected, frame);
+        SendBoardCommand(expected, kCmdSetDisplayMode, copy.header.modeSet,
+                         copy.header.keyScanSize);
+        for (int i = 0; i < static_cast<int>(c.names.size()); ++i) {
+            if (i > 0) grid.turnAllOff();
+            c.light(copy, grid, expected, i);
+        }
+        EXPECT_EQ(b.board.bytes, expected.bytes);
+        EXPECT_EQ(b.board.pauses, expected.pauses);
+        EXPECT_EQ(b.board.pauseAfterByte, expected.pauseAfterByte);
+
+        const auto checked = choosePanelShow(b.project, c.walk);
+        ASSERT_TRUE(std::holds_alternative<PanelShowChoice>(checked));
+        const PanelShowPlan plan = planPanelShow(b.project, std::get<PanelShowChoice>(checked), {});
+        std::vector<std::string> names;
+        for (const ShowPart& part : plan.run) names.push_back(part.name);
+        EXPECT_EQ(names, c.names);
+    }
+    // The inactive icon darkens by its own byte.
+    Bench icons;
+    walkDesign(icons.project);
+    icons.run(ShowWhat::Icons);
+    const Bytes far = command(kCmdWriteRam, 0x30, 0x04);
+    const Bytes farOff =
+        concat({command(kCmdAllSegments, 0, 0), command(kCmdWriteRam, 0x30, 0x00)});
+    EXPECT_NE(
+        std::search(icons.board.bytes.begin(), icons.board.bytes.end(), far.begin(), far.end()),
+        icons.board.bytes.end());
+    EXPECT_NE(std::search(icons.board.bytes.begin(), icons.board.bytes.end(), farOff.begin(),
+                          farOff.end()),
+              icons.board.bytes.end());
+}
+
+TEST(PanelShow, HoldLeavesEachLitElementBeforeTheNextTurnAllOffOrTheEnd) {
+    using std::chrono::milliseconds;
+    const Bytes allOn = command(kCmdAllSegments, 1, 1);
+    const Bytes allOff = command(kCmdAllSegments, 0, 0);
+    {
+        SCOPED_TRACE("a single action, repeated");
+        Bench b;
+        b.run(ShowWhat::AllOn, {2, milliseconds(100), milliseconds(30)});
+        EXPECT_EQ(b.board.bytes, concat({modeCommand(b.project), allOn, allOff, allOn}));
+        EXPECT_EQ(b.board.pauses, (std::vector<std::chrono::microseconds>{
+                                      milliseconds(30), milliseconds(100), milliseconds(30)}));
+        EXPECT_EQ(b.board.pauseAfterByte, (std::vector<std::size_t>{12, 18, 24}));
+    }
+    {
+        SCOPED_TRACE("a walk");
+        Bench b;
+        walkDesign(b.project);
+        b.project.iconTable[2] = {0, "", 0, 0};  // only DOLBY lights
+        b.run(ShowWhat::Icons, {1, milliseconds(0), milliseconds(40)});
+        const Bytes dolby = command(kCmdWriteRam, 0x0B, 0x80);
+        EXPECT_EQ(b.board.bytes, concat({modeCommand(b.project), dolby}));
+        EXPECT_EQ(b.board.pauses, (std::vector<std::chrono::microseconds>{milliseconds(40)}));
+
+        Bench two;
+        walkDesign(two.project);
+        two.run(ShowWhat::Digits, {1, milliseconds(0), milliseconds(40)});
+        // 14 pauses of 127 per digit, the hold after the last of each.
+        ASSERT_EQ(two.board.pauses.size(), 30u);
+        EXPECT_EQ(two.board.pauses[14], milliseconds(40));
+        EXPECT_EQ(two.board.pauses[29], milliseconds(40));
+        // The second digit starts with "Turn All Off", after the hold.
+        EXPECT_EQ(two.board.pauseAfterByte[14], 18u);
+        EXPECT_TRUE(std::equal(allOff.begin(), allOff.end(), two.board.bytes.begin() + 18));
+    }
+}
+
+TEST(PanelShow, APacingThatStopsEndsThePlayThere) {
+    Bench b;
+    walkDesign(b.project);
+    const auto checked = choosePanelShow(b.project, ShowWhat::Segments);
+    ASSERT_TRUE(std::holds_alternative<PanelShowChoice>(checked));
+    const PanelShowPlan plan =
+        planPanelShow(b.project, std::get<PanelShowChoice>(checked),
+                      {2, std::chrono::milliseconds(0), std::chrono::milliseconds(5)});
+    ASSERT_EQ(plan.run.size(), 7u);
+    EXPECT_EQ(plan.allSteps().size(), 1 + 7 * 2 + 6 + 1 + 7 * 2 + 6);
+
+    // Stopped in the hold of the third element: its byte is the last sent.
+    std::vector<std::pair<int, std::size_t>> told;
+    int waits = 0;
+    ShowPacing pacing;
+    pacing.wait = [&](std::chrono::microseconds pause) {
+        // Zero waits come after each stretch without a pause (the opening).
+        if (pause.count() == 0) return true;
+        EXPECT_EQ(pause, std::chrono::milliseconds(5));
+        return ++waits < 3;
+    };
+    pacing.lit = [&](int run, std::size_t part) {
+        told.emplace_back(run, part);
+        return true;
+    };
+    EXPECT_FALSE(playPanelShow(plan, b.grid, b.board, pacing));
+    EXPECT_EQ(told, (std::vector<std::pair<int, std::size_t>>{{0, 0}, {0, 1}, {0, 2}}));
+    const Bytes third = command(kCmdWriteRam, 0x0A, 0x02);
+    ASSERT_GE(b.board.bytes.size(), 6u);
+    EXPECT_TRUE(std::equal(third.begin(), third.end(), b.board.bytes.end() - 6));
+
+    // Told of the second run's first element, and stopped before it lights.
+    Bench c;
+    walkDesign(c.project);
+    told.clear();
+    pacing.wait = [](std::chrono::microseconds) { return true; };
+    pacing.lit = [&](int run, std::size_t part) {
+        told.emplace_back(run, part);
+        return run == 0;
+    };
+    EXPECT_FALSE(playPanelShow(plan, c.grid, c.board, pacing));
+    EXPECT_EQ(told.size(), 8u);
+    EXPECT_EQ(told.back(), (std::pair<int, std::size_t>{1, 0}));
+    const Bytes allOff = command(kCmdAllSegments, 0, 0);
+    EXPECT_TRUE(std::equal(allOff.begin(), allOff.end(), c.board.bytes.end() - 6));
+}
+
+TEST(PanelShow, AWalkWithNothingToLightIsRefused) {
+    struct Case {
+        ShowWhat walk;
+        std::function<void(Project&)> empty;
+        std::string message;
+    };
+    const Case cases[] = {
+        {ShowWhat::Texts, [](Project& p) { p.textTable = {}; }, "there are no texts"},
+        {ShowWhat::Icons, [](Project& p) { p.iconTable[0].bitMask = 0; }, "no icon has a bit"},
+        {ShowWhat::Digits, [](Project& p) { p.header.digitCount = 0; },
+         "there are no digit positions"},
+        {ShowWhat::Segments,
+         [](Project& p) {
+             p.iconTable[0].bitMask = 0;
+             p.digitTable[0].segments[0] = {0x50, 0x01};  // past the grid
+             p.digitTable[0].segments[1] = {};
+             p.wheelTable = {};
+         },
+         "no digit segment, icon or wheel point is bound to a RAM bit"},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        smallTextDesign(p);
+        ASSERT_TRUE(std::holds_alternative<PanelShowChoice>(choosePanelShow(p, c.walk)));
+        c.empty(p);
+        const auto checked = choosePanelShow(p, c.walk);
+        ASSERT_TRUE(std::holds_alternative<PanelShowRefusal>(checked)) << c.message;
+        EXPECT_EQ(std::get<PanelShowRefusal>(checked).message, c.message);
+        EXPECT_FALSE(std::get<PanelShowRefusal>(checked).unknownName);
     }
 }
 

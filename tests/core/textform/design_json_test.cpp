@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/model/driver_mode_table.h"
 #include "core/model/file_writer.h"
 #include "core/model/project_file.h"
+#include "support/damaged_settings.h"
 #include "support/full_project.h"
 
 namespace lumadex {
@@ -45,7 +47,7 @@ TEST(DesignJson, StartUpDesignMatchesTheGoldenFixture) {
 
 // A design made by editing the start-up one at random: names of any length
 // and Latin-1 letters, repeated names, RAM bits, cells of both tables, key
-// codes, settings out of range.
+// codes, settings anywhere in what a design may hold.
 Project generatedDesign(std::mt19937& rng) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto byte = [&] { return static_cast<std::uint8_t>(pick(0, 255)); };
@@ -59,10 +61,15 @@ Project generatedDesign(std::mt19937& rng) {
     };
     Project p;
     if (pick(0, 3) == 0) p = test::fullProject();
-    p.header.driverIc = static_cast<std::uint8_t>(pick(0, 6));
-    p.header.modeSet = byte();
+    p.header.driverIc = static_cast<std::uint8_t>(pick(0, 4));
+    const auto modes = DriverModeTable::modes(p.header.driverIc);
+    p.header.modeSet =
+        modes.empty() ? 0
+                      : modes[static_cast<std::size_t>(pick(0, int(modes.size()) - 1))].modeValue;
     p.header.segmentSize = pick(0, 1) ? 8 : 14;
-    p.header.digitCount = byte();
+    p.header.digitCount = static_cast<std::uint8_t>(pick(0, 20));
+    p.header.fontCount = static_cast<std::uint8_t>(pick(0, 20));
+    p.header.keyScanSize = static_cast<std::uint8_t>(pick(0, 48));
     p.header.keyNamesEdited = static_cast<std::uint8_t>(pick(0, 2));
     p.header.crossDirectSet = static_cast<std::uint8_t>(pick(0, 2));
     p.header.irSysCode1 = byte();
@@ -94,15 +101,21 @@ Project generatedDesign(std::mt19937& rng) {
     return p;
 }
 
-// The design a .vfd image loads as, after some of its bytes were damaged.
+// The design a .vfd image loads as, after some of its bytes were damaged
+// (settings the load refuses are left as they were).
 Project damaged(const Project& p, std::mt19937& rng, int changes) {
     std::vector<std::uint8_t> image = projectFileImage(p);
     image.resize(kLargestProjectFile);
+    const std::vector<std::uint8_t> settings(image.begin() + kHeaderOffset,
+                                             image.begin() + kHeaderOffset + 6);
     for (int i = 0; i < changes; ++i)
         image[std::uniform_int_distribution<std::size_t>(0, image.size() - 1)(rng)] =
             static_cast<std::uint8_t>(rng());
     Project loaded;
-    EXPECT_TRUE(loadProjectImage(image, loaded));
+    if (!loadProjectImage(image, loaded)) {
+        std::copy(settings.begin(), settings.end(), image.begin() + kHeaderOffset);
+        EXPECT_TRUE(loadProjectImage(image, loaded));
+    }
     return loaded;
 }
 
@@ -122,9 +135,11 @@ TEST(DesignJson, EveryLoadableDesignComesBackExactly) {
         Project original = generatedDesign(rng);
         // Through a .vfd image, as every design that loads comes.
         original = damaged(original, rng, round % 2 ? round % 40 : 0);
-        if (round % 50 == 0) {  // nothing but noise
+        if (round % 50 == 0) {  // nothing but noise, under settings a design may hold
             std::vector<std::uint8_t> noise(kLargestProjectFile);
             for (auto& b : noise) b = static_cast<std::uint8_t>(rng());
+            const auto settings = original.header.image();
+            std::copy(settings.begin(), settings.begin() + 6, noise.begin() + kHeaderOffset);
             ASSERT_TRUE(loadProjectImage(noise, original));
         }
         const std::string text = designJsonText(original);
@@ -273,6 +288,24 @@ TEST(DesignJson, BadTextIsRefusedWithWhereAndWhyAndChangesNothing) {
         ASSERT_FALSE(s) << c.message;
         EXPECT_EQ(s.message().rfind(c.message, 0), 0u) << s.message();
         EXPECT_TRUE(p == before) << c.message;
+    }
+}
+
+// The text form may hold no setting a .vfd file may not: each is refused
+// with its path, its value and what is allowed.
+TEST(DesignJson, SettingsOutsideWhatIsAllowedAreRefused) {
+    for (const test::DamagedSettings& c : test::damagedSettings()) {
+        SCOPED_TRACE(c.vfdReason());
+        Project design;
+        c.damage(design.header);
+        // The text form writes a driver it does not know as its number.
+        const std::string text = designJsonText(design);
+        Project p = test::fullProject();
+        const Project before = p;
+        const Status s = parseDesignJson(text, p);
+        ASSERT_FALSE(s);
+        EXPECT_EQ(s.message(), c.jsonReason());
+        EXPECT_TRUE(p == before);
     }
 }
 

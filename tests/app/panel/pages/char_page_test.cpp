@@ -261,15 +261,14 @@ void CharPageTest::followsTheFontPageAndAProjectLoad() {
     f.openTab(2);
     QCOMPARE(f.list()->count(), 38);
 
-    // A load follows segmentSize: the Char page shows 8 unless it is 14, the
-    // Text page 8 only when it is 8.
+    // A load follows segmentSize.
     QTemporaryDir dir;
     struct Case {
         int segmentSize;
         int charIndex;
         int textIndex;
     };
-    for (const Case c : {Case{14, 1, 1}, Case{8, 0, 0}, Case{10, 0, 1}}) {
+    for (const Case c : {Case{14, 1, 1}, Case{8, 0, 0}}) {
         const QString path = dir.filePath(QStringLiteral("p%1.vfd").arg(c.segmentSize));
         lumadex::Project p;
         p.header.segmentSize = static_cast<std::uint8_t>(c.segmentSize);
@@ -286,6 +285,21 @@ void CharPageTest::followsTheFontPageAndAProjectLoad() {
         if (c.textIndex == 0) QCOMPARE(textChars->item(5)->text(), QStringLiteral("LOADED8"));
     }
     QVERIFY(f.messages().isEmpty());
+
+    // A segment size neither page has is not loaded: both stay at 8.
+    const QString path = dir.filePath(QStringLiteral("p10.vfd"));
+    lumadex::Project p;
+    p.header.segmentSize = 10;
+    QVERIFY(lumadex::saveProjectFile(path.toStdString(), p));
+    f.app.dialogs.fileNames.push_back(path);
+    QTest::mouseClick(control<QPushButton>(f.app.windows->mainForm.get(), "MainLoadBtn"),
+                      Qt::LeftButton);
+    QCOMPARE(f.messages().size(), 1);
+    QVERIFY(f.messages().front().endsWith(
+        QStringLiteral("segmentSize 10 is not allowed (allowed: 8 or 14)")));
+    QCOMPARE(f.segNum()->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(f.form, "TxtCharSelBox")->currentIndex(), 0);
+    QCOMPARE(textChars->count(), 38);
 }
 
 void CharPageTest::undoShowsThePatternInItsOwnTable() {
