@@ -8,9 +8,9 @@
 #include <QByteArray>
 #include <memory>
 
-#include "app/main/app_context.h"
+#include "app/context/app_context.h"
+#include "app/context/dialogs.h"
 #include "app/main/app_windows.h"
-#include "app/main/dialogs.h"
 #include "app/main/receive_data_model.h"
 #include "core/board/receive_frame.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/project_document.h"
 #include "core/firmware/header_generator.h"
 #include "core/firmware/key_file.h"
 #include "core/model/file_writer.h"
-#include "core/model/project_document.h"
 #include "core/model/project_file.h"
 #include "core/textform/design_file.h"
 #include "core/textform/design_json.h"

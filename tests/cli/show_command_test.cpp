@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/board/receive_frame.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
 #include "core/model/project_file.h"
 #include "core/panel/cross_direct_editor.h"
@@ -89,16 +90,17 @@ struct ShowCase {
 
 TEST(Show, EveryActionOnABoardAndAsADryRun) {
     Design d;
-    const std::vector<std::string> texts = TextEditor(d.project).names();
+    ProjectDocument document(d.project);
+    const std::vector<std::string> texts = TextEditor(document).names();
     ASSERT_GE(texts.size(), 2u);
     std::vector<std::string> digits, icons;
     {
         RecordingBoard board;
         ReceiveFrame frame;
         PanelGrid grid(d.project.header, board, frame);
-        PanelSetup setup(d.project.header, grid, board);
-        digits = FontEditor(d.project, grid, setup).names();
-        icons = IconEditor(d.project, grid).names();
+        PanelSetup setup(document, grid, board);
+        digits = FontEditor(document, grid, setup).names();
+        icons = IconEditor(document, grid).names();
     }
     ASSERT_FALSE(digits.empty());
     ASSERT_GE(icons.size(), 3u);
@@ -120,23 +122,31 @@ TEST(Show, EveryActionOnABoardAndAsADryRun) {
                 grid.setGridCell(*cell, true);
     });
     const ShowCase cases[] = {
-        {{"text", texts[1]},
-         page([](Project& p, ShowSequence& s) { TextEditor(p).showText(1, s); })},
-        {{"text", "#1"}, page([](Project& p, ShowSequence& s) { TextEditor(p).showText(0, s); })},
+        {{"text", texts[1]}, page([](Project& p, ShowSequence& s) {
+             ProjectDocument doc(p);
+             TextEditor(doc).showText(1, s);
+         })},
+        {{"text", "#1"}, page([](Project& p, ShowSequence& s) {
+             ProjectDocument doc(p);
+             TextEditor(doc).showText(0, s);
+         })},
         {{"digit", digits[0]}, d.sent([](Project& p, PanelGrid& grid, Board& board) {
-             PanelSetup setup(p.header, grid, board);
+             ProjectDocument doc(p);
+             PanelSetup setup(doc, grid, board);
              ShowSequence steps;
-             FontEditor(p, grid, setup).showFont(0, steps);
+             FontEditor(doc, grid, setup).showFont(0, steps);
              playShow(steps, grid, board);
          })},
         {{"icon", "#3"}, d.sent([](Project& p, PanelGrid& grid, Board& board) {
+             ProjectDocument doc(p);
              ShowSequence steps;
-             IconEditor(p, grid).show(2, steps);
+             IconEditor(doc, grid).show(2, steps);
              playShow(steps, grid, board);
          })},
         {{"cross"}, page([](Project& p, ShowSequence& s) {
+             ProjectDocument doc(p);
              std::vector<int> marks;
-             CrossDirectEditor(p).showCross(s, marks);
+             CrossDirectEditor(doc).showCross(s, marks);
          })},
         // The entry's bytes bit by bit, 0x01 first: spelt out once.
         {{"cross"},
@@ -191,7 +201,8 @@ TEST(Show, RefusalsSendNothingAndLeaveThePortAlone) {
     d.project.iconTable[0].setName("EMPTY");
     d.project.iconTable[0].bitMask = 0;
     d.save();
-    const std::vector<std::string> texts = TextEditor(d.project).names();
+    ProjectDocument document(d.project);
+    const std::vector<std::string> texts = TextEditor(document).names();
     std::string listed;
     for (const auto& t : texts) listed += "\n  " + t;
     struct Case {
@@ -289,16 +300,17 @@ std::string joinedLines(const std::vector<std::string>& names) {
 
 TEST(Show, WalksAreTheSingleActionsJoinedByTurnAllOff) {
     WalkDesign d;
-    const std::vector<std::string> texts = TextEditor(d.project).names();
+    ProjectDocument document(d.project);
+    const std::vector<std::string> texts = TextEditor(document).names();
     std::vector<std::string> digits, icons;
     std::vector<int> iconPositions;
     {
         RecordingBoard board;
         ReceiveFrame frame;
         PanelGrid grid(d.project.header, board, frame);
-        PanelSetup setup(d.project.header, grid, board);
-        digits = FontEditor(d.project, grid, setup).names();
-        const std::vector<std::string> all = IconEditor(d.project, grid).names();
+        PanelSetup setup(document, grid, board);
+        digits = FontEditor(document, grid, setup).names();
+        const std::vector<std::string> all = IconEditor(document, grid).names();
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (d.project.iconTable[i].bitMask == 0) continue;
             icons.push_back(all[i]);
@@ -317,27 +329,31 @@ TEST(Show, WalksAreTheSingleActionsJoinedByTurnAllOff) {
         {"texts",
          d.joined(3,
                   [](Project& p, PanelGrid& grid, Board& board, int i) {
+                      ProjectDocument document(p);
                       ShowSequence steps;
-                      TextEditor(p).showText(i, steps);
+                      TextEditor(document).showText(i, steps);
                       playShow(steps, grid, board);
                   }),
          texts},
         {"digits",
          d.joined(2,
                   [](Project& p, PanelGrid& grid, Board& board, int i) {
-                      PanelSetup setup(p.header, grid, board);
+                      ProjectDocument document(p);
+                      PanelSetup setup(document, grid, board);
                       ShowSequence steps;
-                      FontEditor(p, grid, setup).showFont(i, steps);
+                      FontEditor(document, grid, setup).showFont(i, steps);
                       playShow(steps, grid, board);
                   }),
          digits},
         {"icons",
-         d.joined(static_cast<int>(icons.size()),
-                  [&](Project& p, PanelGrid& grid, Board& board, int i) {
-                      ShowSequence steps;
-                      IconEditor(p, grid).show(iconPositions[static_cast<std::size_t>(i)], steps);
-                      playShow(steps, grid, board);
-                  }),
+         d.joined(
+             static_cast<int>(icons.size()),
+             [&](Project& p, PanelGrid& grid, Board& board, int i) {
+                 ProjectDocument document(p);
+                 ShowSequence steps;
+                 IconEditor(document, grid).show(iconPositions[static_cast<std::size_t>(i)], steps);
+                 playShow(steps, grid, board);
+             }),
          icons},
     };
     for (const Case& c : cases) {

@@ -2,9 +2,10 @@
 // scripted dialogs and a board that records bytes instead of sending them.
 #pragma once
 
+#include <functional>
 #include <memory>
 
-#include "app/main/app_context.h"
+#include "app/context/app_context.h"
 #include "app/main/app_windows.h"
 #include "support/recording_board.h"
 #include "support/scripted_dialogs.h"
@@ -21,6 +22,16 @@ struct AppFixture {
         context.link = link;
         context.ntPlatform = ntPlatform;
         windows = std::make_unique<AppWindows>(context);
+    }
+
+    // Changes the design as a test sets it up: through the write path, as a
+    // step of its own, so that every window hears of it.
+    void arrange(const std::function<void(lumadex::Project&)>& edit) {
+        context.document.apply({"Test arrangement", lumadex::DesignTable::Settings, -1},
+                               [&](lumadex::Project& p) {
+                                   edit(p);
+                                   return lumadex::EditOutcome::done();
+                               });
     }
 
     ScriptedDialogs dialogs;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/board/receive_frame.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
 #include "core/panel/panel_grid.h"
 #include "core/panel/panel_setup.h"
@@ -12,10 +13,11 @@ namespace lumadex::test {
 
 struct PanelRig {
     Project project;
+    ProjectDocument document{project};
     RecordingBoard board;
     ReceiveFrame frame;
     PanelGrid grid{project.header, board, frame};
-    PanelSetup setup{project.header, grid, board};
+    PanelSetup setup{document, grid, board};
 
     // A user click that puts the cell of (address, mask) into the state.
     void click(int address, std::uint8_t mask, bool on = true) {

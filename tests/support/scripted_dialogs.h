@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "app/main/dialogs.h"
+#include "app/context/dialogs.h"
 
 class ScriptedDialogs : public Dialogs {
 public:

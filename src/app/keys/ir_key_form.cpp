@@ -6,37 +6,42 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "app/context/app_context.h"
+#include "app/context/dialogs.h"
+#include "app/context/outcome_view.h"
 #include "app/keys/key_lists.h"
-#include "app/main/app_context.h"
-#include "app/main/dialogs.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/outcome_view.h"
 #include "app/widgets/report_box.h"
 #include "core/board/hex_byte.h"
 
+namespace {
+
+const KeyForm::Names kNames = {"IRKeyForm",
+                               "IR KEY SETUP",
+                               "IR KEY SETUP",
+                               "IRKeyDefList",
+                               "IRKeyDefLabel",
+                               "IRKeyList",
+                               lumadex::DesignTable::IrKeys};
+
+}  // namespace
+
 TIRKeyForm::TIRKeyForm(AppContext& context, lumadex::KeyNameEditor& names,
                        lumadex::IrKeyEditor& editor, QWidget* parent)
-    : QWidget(parent), context_(context), names_(names), editor_(editor) {
-    setObjectName(QStringLiteral("IRKeyForm"));
-    setWindowTitle(QStringLiteral("IR KEY SETUP"));
+    : KeyForm(context, names, kNames, parent), editor_(editor) {
     buildControls();
-    names_.addListener(this);
     editor_.setListener(this);
     fillNames();
     fillSlots();
 }
 
 TIRKeyForm::~TIRKeyForm() {
-    names_.removeListener(this);
     editor_.setListener(nullptr);
 }
 
 void TIRKeyForm::buildControls() {
-    setFixedSize(660, 420);
-    makeHeading(this, "IR KEY SETUP")->setGeometry(16, 8, 300, 28);
-
     struct BoxSpec {
         const char* label;
         const char* labelName;
@@ -58,49 +63,24 @@ void TIRKeyForm::buildControls() {
         top += 52;
     }
 
-    keyTypeBox_ = makeKeyTypeBox(this);
-    keyTypeBox_->setGeometry(152, 64, 210, 24);
     connect(keyTypeBox_, &QComboBox::activated, this, &TIRKeyForm::KeyTypeBoxChange);
-    keyDefList_ = makeCheckList(this, "IRKeyDefList");
-    keyDefList_->setGeometry(152, 94, 210, 250);
-    makeBuddyLabel(this, "Key define List", "IRKeyDefLabel", keyDefList_)
-        ->setGeometry(152, 44, 210, 18);
     connect(keyDefList_, &ClickListBox::clicked, this, &TIRKeyForm::IRKeyDefListClick);
 
-    inVKeyEdit_ = new QLineEdit(this);
-    inVKeyEdit_->setObjectName(QStringLiteral("InVKeyEdit"));
-    inVKeyEdit_->setMaxLength(lumadex::kMaxKeyNameLength);
-    inVKeyEdit_->setGeometry(152, 376, 210, 22);
-    makeBuddyLabel(this, "Input New Key Name", "InVKeyLabel", inVKeyEdit_)
-        ->setGeometry(152, 356, 210, 18);
-
-    keyList_ = makeCheckList(this, "IRKeyList");
-    keyList_->setGeometry(376, 64, 160, 334);
-
-    // One column of buttons, 40 pixels apart.
     buildButtons<TIRKeyForm>(
         this, this,
         {
-            {"IRAssignBtn", "Assign Key", {548, 64, 100, 28}, &TIRKeyForm::IRAssignBtnClick},
-            {"IRClrBtn", "Clear Key", {548, 104, 100, 28}, &TIRKeyForm::IRClrBtnClick},
-            {"IRAddBtn", "Add New Key", {548, 144, 100, 28}, &TIRKeyForm::IRAddBtnClick},
-            {"IRChangeName", "Change Name", {548, 184, 100, 28}, &TIRKeyForm::IRChangeNameClick},
-            {"IRMakeFileBtn", "Make IR File", {548, 224, 100, 28}, &TIRKeyForm::IRMakeFileBtnClick},
-            {"Button1", "Connect Key", {548, 264, 100, 28}, &TIRKeyForm::Button1Click},
-            {"BitBtn4", "Close", {548, 304, 100, 28}, &TIRKeyForm::BitBtn4Click},
+            {"IRAssignBtn", "Assign Key", buttonPlace(0), &TIRKeyForm::IRAssignBtnClick},
+            {"IRClrBtn", "Clear Key", buttonPlace(1), &TIRKeyForm::IRClrBtnClick},
+            {"IRAddBtn", "Add New Key", buttonPlace(2), &TIRKeyForm::IRAddBtnClick},
+            {"IRChangeName", "Change Name", buttonPlace(3), &TIRKeyForm::IRChangeNameClick},
+            {"IRMakeFileBtn", "Make IR File", buttonPlace(4), &TIRKeyForm::IRMakeFileBtnClick},
+            {"Button1", "Connect Key", buttonPlace(5), &TIRKeyForm::Button1Click},
+            {"BitBtn4", "Close", buttonPlace(6), &TIRKeyForm::BitBtn4Click},
         });
 }
 
-void TIRKeyForm::fillNames() {
-    fillNameList(keyDefList_, names_.names());
-}
-
-void TIRKeyForm::fillSlots() {
-    fillSlotList(keyList_, editor_.slotLines());
-}
-
-void TIRKeyForm::keyNamesChanged() {
-    fillNames();
+std::vector<lumadex::SlotLine> TIRKeyForm::slotLines() const {
+    return editor_.slotLines();
 }
 
 void TIRKeyForm::keyReported(lumadex::KeyReport kind, std::uint8_t value) {
@@ -112,53 +92,75 @@ void TIRKeyForm::keyReported(lumadex::KeyReport kind, std::uint8_t value) {
     }
 }
 
-void TIRKeyForm::projectLoaded() {
-    // The codes came from the file, not from a report: black, not red.
+void TIRKeyForm::showCustomCodes() {
+    // The codes came from the design, not from a report: black, not red.
     inKeyCusEdit_->setText(latin1Text(lumadex::hexByte(editor_.customCode())));
     inKeySubCusEdit_->setText(latin1Text(lumadex::hexByte(editor_.customSubCode())));
     markReportAssigned(inKeyCusEdit_);
     markReportAssigned(inKeySubCusEdit_);
+}
+
+void TIRKeyForm::projectLoaded() {
+    showCustomCodes();
     fillNames();
     fillSlots();
+}
+
+bool TIRKeyForm::showRecord(lumadex::DesignTable table, int record) {
+    using lumadex::ProjectHeader;
+    using lumadex::settingsField;
+    switch (table) {
+        case lumadex::DesignTable::IrKeys:
+            comeForward();
+            fillSlots(lumadex::Selection::row(record));
+            return true;
+        case lumadex::DesignTable::KeyNames:
+            comeForward();
+            selectRow(keyDefList_, record);
+            return true;
+        case lumadex::DesignTable::Settings:
+            if (record != settingsField(&ProjectHeader::irSysCode1) &&
+                record != settingsField(&ProjectHeader::irSysCode2))
+                return false;
+            comeForward();
+            showCustomCodes();
+            return true;
+        default: return false;
+    }
 }
 
 void TIRKeyForm::IRAssignBtnClick() {
     const int nameRow = selectedRow(keyDefList_);
     const lumadex::EditOutcome outcome =
         editor_.assignKey(nameRow, inKeyDataEdit_->text().isEmpty());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
+    if (!shown(outcome)) return;
     tickRow(keyDefList_, nameRow);
-    fillSlots();
-    keyList_->scrollToItem(keyList_->item(outcome.select));
+    // The slot list was filled again as the key went in; the slot comes
+    // into view.
+    if (const auto slot = outcome.select.named()) keyList_->scrollToItem(keyList_->item(*slot));
     for (QLineEdit* box : {inKeyCusEdit_, inKeySubCusEdit_, inKeyDataEdit_})
         markReportAssigned(box);
 }
 
 void TIRKeyForm::IRClrBtnClick() {
     const lumadex::EditOutcome outcome = editor_.clearKey(selectedRow(keyList_));
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    fillSlots();
-    selectRow(keyList_, outcome.select);
+    if (shown(outcome)) fillSlots(outcome.select);
 }
 
 void TIRKeyForm::IRAddBtnClick() {
-    const lumadex::EditOutcome outcome = names_.addName(latin1Bytes(inVKeyEdit_->text()));
-    // Both windows' name lists were filled again as the name went in.
-    if (showOutcome(*context_.dialogs, outcome)) selectRow(keyDefList_, outcome.select);
+    addName();
 }
 
 void TIRKeyForm::IRChangeNameClick() {
-    const lumadex::EditOutcome outcome =
-        names_.changeName(selectedRow(keyDefList_), latin1Bytes(inVKeyEdit_->text()));
-    if (showOutcome(*context_.dialogs, outcome)) selectRow(keyDefList_, outcome.select);
+    changeName();
 }
 
 void TIRKeyForm::IRKeyDefListClick() {
-    keyTypeBox_->setCurrentIndex(names_.keyTypePosition(selectedRow(keyDefList_)));
+    nameSelected();
 }
 
 void TIRKeyForm::KeyTypeBoxChange() {
-    selectRow(keyDefList_, names_.jumpToKeyType(keyTypeBox_->currentIndex()).select);
+    keyTypePicked();
 }
 
 void TIRKeyForm::IRMakeFileBtnClick() {

@@ -5,21 +5,12 @@
 // shows what it reports.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 
+#include "app/keys/key_form.h"
 #include "core/keys/ir_key_editor.h"
-#include "core/keys/key_name_editor.h"
-#include "core/keys/key_report_listener.h"
 
-struct AppContext;
-class ClickListBox;
-class QComboBox;
-class QLineEdit;
-
-class TIRKeyForm : public QWidget,
-                   private lumadex::KeyNamesListener,
-                   private lumadex::KeyReportListener {
+class TIRKeyForm : public KeyForm {
     Q_OBJECT
 public:
     TIRKeyForm(AppContext& context, lumadex::KeyNameEditor& names, lumadex::IrKeyEditor& editor,
@@ -28,7 +19,9 @@ public:
 
     // After a project load: the loaded custom codes show in black, and both
     // lists are filled again.
-    void projectLoaded();
+    void projectLoaded() override;
+    // The slots, the key names and the custom codes.
+    bool showRecord(lumadex::DesignTable table, int record) override;
 
     lumadex::IrKeyEditor& editor() { return editor_; }
 
@@ -44,19 +37,13 @@ public:
 
 private:
     void buildControls();
-    void fillNames();
-    void fillSlots();
-    void keyNamesChanged() override;
+    std::vector<lumadex::SlotLine> slotLines() const override;
     void keyReported(lumadex::KeyReport kind, std::uint8_t value) override;
+    // The design's custom codes in black, as a load or an undo leaves them.
+    void showCustomCodes();
 
-    AppContext& context_;
-    lumadex::KeyNameEditor& names_;
     lumadex::IrKeyEditor& editor_;
     QLineEdit* inKeyCusEdit_ = nullptr;
     QLineEdit* inKeySubCusEdit_ = nullptr;
     QLineEdit* inKeyDataEdit_ = nullptr;
-    QComboBox* keyTypeBox_ = nullptr;
-    ClickListBox* keyDefList_ = nullptr;
-    QLineEdit* inVKeyEdit_ = nullptr;
-    ClickListBox* keyList_ = nullptr;
 };

@@ -8,36 +8,41 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "app/context/app_context.h"
+#include "app/context/dialogs.h"
+#include "app/context/outcome_view.h"
 #include "app/keys/key_lists.h"
-#include "app/main/app_context.h"
-#include "app/main/dialogs.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/outcome_view.h"
 #include "app/widgets/report_box.h"
+
+namespace {
+
+const KeyForm::Names kNames = {"VFDKeyForm",
+                               "VFDKeyForm",
+                               "VFD KEY SETUP",
+                               "VFDKeyDefList",
+                               "VFDKeyDefLabel",
+                               "VFDKeyList",
+                               lumadex::DesignTable::VfdKeys};
+
+}  // namespace
 
 TVFDKeyForm::TVFDKeyForm(AppContext& context, lumadex::KeyNameEditor& names,
                          lumadex::VfdKeyEditor& editor, QWidget* parent)
-    : QWidget(parent), context_(context), names_(names), editor_(editor) {
-    setObjectName(QStringLiteral("VFDKeyForm"));
-    setWindowTitle(QStringLiteral("VFDKeyForm"));
+    : KeyForm(context, names, kNames, parent), editor_(editor) {
     buildControls();
-    names_.addListener(this);
     editor_.setListener(this);
     fillNames();
     fillSlots();
 }
 
 TVFDKeyForm::~TVFDKeyForm() {
-    names_.removeListener(this);
     editor_.setListener(nullptr);
 }
 
 void TVFDKeyForm::buildControls() {
-    setFixedSize(660, 420);
-    makeHeading(this, "VFD KEY SETUP")->setGeometry(16, 8, 300, 28);
-
     inKeyValEdit_ = new QLineEdit(this);
     inKeyValEdit_->setObjectName(QStringLiteral("InKeyValEdit"));
     inKeyValEdit_->setGeometry(16, 64, 121, 22);
@@ -70,49 +75,24 @@ void TVFDKeyForm::buildControls() {
         ledBoxes_[static_cast<std::size_t>(i)] = box;
     }
 
-    keyTypeBox_ = makeKeyTypeBox(this);
-    keyTypeBox_->setGeometry(152, 64, 210, 24);
     connect(keyTypeBox_, &QComboBox::activated, this, &TVFDKeyForm::KeyTypeBoxChange);
-    keyDefList_ = makeCheckList(this, "VFDKeyDefList");
-    keyDefList_->setGeometry(152, 94, 210, 250);
-    makeBuddyLabel(this, "Key define List", "VFDKeyDefLabel", keyDefList_)
-        ->setGeometry(152, 44, 210, 18);
     connect(keyDefList_, &ClickListBox::clicked, this, &TVFDKeyForm::VFDKeyDefListClick);
 
-    inVKeyEdit_ = new QLineEdit(this);
-    inVKeyEdit_->setObjectName(QStringLiteral("InVKeyEdit"));
-    inVKeyEdit_->setMaxLength(lumadex::kMaxKeyNameLength);
-    inVKeyEdit_->setGeometry(152, 376, 210, 22);
-    makeBuddyLabel(this, "Input New Key Name", "InVKeyLabel", inVKeyEdit_)
-        ->setGeometry(152, 356, 210, 18);
-
-    keyList_ = makeCheckList(this, "VFDKeyList");
-    keyList_->setGeometry(376, 64, 160, 334);
-
-    // One column of buttons, 40 pixels apart.
     buildButtons<TVFDKeyForm>(
         this, this,
         {
-            {"VKeyAssBtn", "Assign Key", {548, 64, 100, 28}, &TVFDKeyForm::VKeyAssBtnClick},
-            {"VKeyClrtBtn", "Clear Key", {548, 104, 100, 28}, &TVFDKeyForm::VKeyClrtBtnClick},
-            {"VKAddBtn", "Add New Key", {548, 144, 100, 28}, &TVFDKeyForm::VKAddBtnClick},
-            {"VFDChange", "Change Name", {548, 184, 100, 28}, &TVFDKeyForm::VFDChangeClick},
-            {"VMakeBtn", "Make Key File", {548, 224, 100, 28}, &TVFDKeyForm::VMakeBtnClick},
-            {"Button1", "Connect Key", {548, 264, 100, 28}, &TVFDKeyForm::Button1Click},
-            {"VKeyClsBtn", "Close", {548, 304, 100, 28}, &TVFDKeyForm::VKeyClsBtnClick},
+            {"VKeyAssBtn", "Assign Key", buttonPlace(0), &TVFDKeyForm::VKeyAssBtnClick},
+            {"VKeyClrtBtn", "Clear Key", buttonPlace(1), &TVFDKeyForm::VKeyClrtBtnClick},
+            {"VKAddBtn", "Add New Key", buttonPlace(2), &TVFDKeyForm::VKAddBtnClick},
+            {"VFDChange", "Change Name", buttonPlace(3), &TVFDKeyForm::VFDChangeClick},
+            {"VMakeBtn", "Make Key File", buttonPlace(4), &TVFDKeyForm::VMakeBtnClick},
+            {"Button1", "Connect Key", buttonPlace(5), &TVFDKeyForm::Button1Click},
+            {"VKeyClsBtn", "Close", buttonPlace(6), &TVFDKeyForm::VKeyClsBtnClick},
         });
 }
 
-void TVFDKeyForm::fillNames() {
-    fillNameList(keyDefList_, names_.names());
-}
-
-void TVFDKeyForm::fillSlots() {
-    fillSlotList(keyList_, editor_.slotLines());
-}
-
-void TVFDKeyForm::keyNamesChanged() {
-    fillNames();
+std::vector<lumadex::SlotLine> TVFDKeyForm::slotLines() const {
+    return editor_.slotLines();
 }
 
 void TVFDKeyForm::keyReported(lumadex::KeyReport, std::uint8_t value) {
@@ -126,42 +106,53 @@ void TVFDKeyForm::projectLoaded() {
     fillSlots();
 }
 
+bool TVFDKeyForm::showRecord(lumadex::DesignTable table, int record) {
+    if (table == lumadex::DesignTable::VfdKeys) {
+        comeForward();
+        // A slot beyond the key IC's count is not listed; the list keeps
+        // its place then.
+        if (record < editor_.slotCount()) fillSlots(lumadex::Selection::row(record));
+        return true;
+    }
+    if (table == lumadex::DesignTable::KeyNames) {
+        comeForward();
+        selectRow(keyDefList_, record);
+        return true;
+    }
+    return false;
+}
+
 void TVFDKeyForm::VKeyAssBtnClick() {
     const int nameRow = selectedRow(keyDefList_);
     const lumadex::EditOutcome outcome =
         editor_.assignKey(nameRow, inKeyValEdit_->text().isEmpty());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
+    if (!shown(outcome)) return;
     tickRow(keyDefList_, nameRow);
-    fillSlots();
-    keyList_->scrollToItem(keyList_->item(outcome.select));
+    // The slot list was filled again as the key went in; the slot comes
+    // into view.
+    if (const auto slot = outcome.select.named()) keyList_->scrollToItem(keyList_->item(*slot));
     markReportAssigned(inKeyValEdit_);
 }
 
 void TVFDKeyForm::VKeyClrtBtnClick() {
     const lumadex::EditOutcome outcome = editor_.clearKey(selectedRow(keyList_));
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    fillSlots();
-    selectRow(keyList_, outcome.select);
+    if (shown(outcome)) fillSlots(outcome.select);
 }
 
 void TVFDKeyForm::VKAddBtnClick() {
-    const lumadex::EditOutcome outcome = names_.addName(latin1Bytes(inVKeyEdit_->text()));
-    // Both windows' name lists were filled again as the name went in.
-    if (showOutcome(*context_.dialogs, outcome)) selectRow(keyDefList_, outcome.select);
+    addName();
 }
 
 void TVFDKeyForm::VFDChangeClick() {
-    const lumadex::EditOutcome outcome =
-        names_.changeName(selectedRow(keyDefList_), latin1Bytes(inVKeyEdit_->text()));
-    if (showOutcome(*context_.dialogs, outcome)) selectRow(keyDefList_, outcome.select);
+    changeName();
 }
 
 void TVFDKeyForm::VFDKeyDefListClick() {
-    keyTypeBox_->setCurrentIndex(names_.keyTypePosition(selectedRow(keyDefList_)));
+    nameSelected();
 }
 
 void TVFDKeyForm::KeyTypeBoxChange() {
-    selectRow(keyDefList_, names_.jumpToKeyType(keyTypeBox_->currentIndex()).select);
+    keyTypePicked();
 }
 
 void TVFDKeyForm::VFDICBoxChange() {

@@ -4,23 +4,15 @@
 // the core VfdKeyEditor; the window shows what it reports.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
-#include "core/keys/key_name_editor.h"
-#include "core/keys/key_report_listener.h"
+#include "app/keys/key_form.h"
 #include "core/keys/vfd_key_editor.h"
 
-struct AppContext;
-class ClickListBox;
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
 
-class TVFDKeyForm : public QWidget,
-                    private lumadex::KeyNamesListener,
-                    private lumadex::KeyReportListener {
+class TVFDKeyForm : public KeyForm {
     Q_OBJECT
 public:
     TVFDKeyForm(AppContext& context, lumadex::KeyNameEditor& names, lumadex::VfdKeyEditor& editor,
@@ -29,7 +21,9 @@ public:
 
     // After a project load: the key IC box follows the loaded driver, and
     // both lists are filled again.
-    void projectLoaded();
+    void projectLoaded() override;
+    // The slots and the key names.
+    bool showRecord(lumadex::DesignTable table, int record) override;
 
     lumadex::VfdKeyEditor& editor() { return editor_; }
 
@@ -48,19 +42,11 @@ public:
 
 private:
     void buildControls();
-    void fillNames();
-    void fillSlots();
-    void keyNamesChanged() override;
+    std::vector<lumadex::SlotLine> slotLines() const override;
     void keyReported(lumadex::KeyReport kind, std::uint8_t value) override;
 
-    AppContext& context_;
-    lumadex::KeyNameEditor& names_;
     lumadex::VfdKeyEditor& editor_;
     QLineEdit* inKeyValEdit_ = nullptr;
     QComboBox* vfdIcBox_ = nullptr;
-    QComboBox* keyTypeBox_ = nullptr;
-    ClickListBox* keyDefList_ = nullptr;
-    QLineEdit* inVKeyEdit_ = nullptr;
-    ClickListBox* keyList_ = nullptr;
     std::array<QCheckBox*, lumadex::VfdKeyEditor::kLedBoxes> ledBoxes_{};
 };

@@ -1,16 +1,18 @@
 #include "app/main/app_windows.h"
 
-#include "app/main/app_context.h"
+#include "app/context/app_context.h"
 #include "link/serial_link.h"
 
-AppWindows::AppWindows(AppContext& context) {
-    keyNames = std::make_unique<lumadex::KeyNameEditor>(context.project);
-    vfdKeys = std::make_unique<lumadex::VfdKeyEditor>(context.project, *keyNames, *context.board,
+AppWindows::AppWindows(AppContext& context) : context_(context) {
+    panel = std::make_unique<lumadex::PanelSession>(context.document, *context.board,
+                                                    context.receiveFrame);
+    keyNames = std::make_unique<lumadex::KeyNameEditor>(context.document);
+    vfdKeys = std::make_unique<lumadex::VfdKeyEditor>(context.document, *keyNames, *context.board,
                                                       context.receiveFrame);
-    irKeys = std::make_unique<lumadex::IrKeyEditor>(context.project, *keyNames, *context.board,
+    irKeys = std::make_unique<lumadex::IrKeyEditor>(context.document, *keyNames, *context.board,
                                                     context.receiveFrame);
     mainForm = std::make_unique<TMainForm>(context);
-    vfdForm = std::make_unique<TVFDForm>(context);
+    vfdForm = std::make_unique<TVFDForm>(context, *panel);
     vfdKeyForm = std::make_unique<TVFDKeyForm>(context, *keyNames, *vfdKeys);
     irKeyForm = std::make_unique<TIRKeyForm>(context, *keyNames, *irKeys);
     mainForm->setToolWindows(vfdForm.get(), vfdKeyForm.get(), irKeyForm.get());
@@ -19,9 +21,11 @@ AppWindows::AppWindows(AppContext& context) {
     if (context.link)
         QObject::connect(context.link, &SerialLink::bytesReceived, receiveDispatcher.get(),
                          &ReceiveDispatcher::deliver);
+    context_.document.addListener(this);
 }
 
 AppWindows::~AppWindows() {
+    context_.document.removeListener(this);
     // The tool windows go first: the main window may still refer to them.
     receiveDispatcher.reset();
     irKeyForm.reset();
@@ -31,4 +35,20 @@ AppWindows::~AppWindows() {
     irKeys.reset();
     vfdKeys.reset();
     keyNames.reset();
+    panel.reset();
+}
+
+void AppWindows::designChanged(const lumadex::DesignChange& change) {
+    if (change.cause != lumadex::ChangeCause::Undo && change.cause != lumadex::ChangeCause::Redo)
+        return;
+    // The key names show in both key windows: the one in view, the
+    // front-panel one when neither is.
+    if (change.table == lumadex::DesignTable::KeyNames && irKeyForm->isVisible() &&
+        !vfdKeyForm->isVisible()) {
+        irKeyForm->showRecord(change.table, change.record);
+        return;
+    }
+    if (vfdForm->showRecord(change.table, change.record)) return;
+    if (vfdKeyForm->showRecord(change.table, change.record)) return;
+    irKeyForm->showRecord(change.table, change.record);
 }

@@ -2,6 +2,10 @@
 // editor, front-panel keys, IR keys, and alive until the program ends. The
 // three tool windows start hidden and are only ever hidden again, so their
 // state persists between showings.
+//
+// Beside the windows live the core sessions they show: the panel session
+// (grid, setup, page editors) and the key editors. After an undo or a redo
+// the window that shows the changed record comes forward with it selected.
 #pragma once
 
 #include <memory>
@@ -11,17 +15,21 @@
 #include "app/main/main_form.h"
 #include "app/main/receive_dispatcher.h"
 #include "app/panel/vfd_form.h"
+#include "core/edit/document_listener.h"
 #include "core/keys/ir_key_editor.h"
 #include "core/keys/key_name_editor.h"
 #include "core/keys/vfd_key_editor.h"
+#include "core/panel/panel_session.h"
 
 struct AppContext;
 
-class AppWindows {
+class AppWindows : private lumadex::DocumentListener {
 public:
     explicit AppWindows(AppContext& context);
-    ~AppWindows();
+    ~AppWindows() override;
 
+    // The panel editor's core: the grid, the setup and the page editors.
+    std::unique_ptr<lumadex::PanelSession> panel;
     // The key windows' state: the shared key names, the received key values
     // and the LEDs, which the key windows observe and the receive path feeds.
     std::unique_ptr<lumadex::KeyNameEditor> keyNames;
@@ -34,4 +42,11 @@ public:
     std::unique_ptr<TIRKeyForm> irKeyForm;
     // Carries the link's bytes to "Receive Data" and the key windows.
     std::unique_ptr<ReceiveDispatcher> receiveDispatcher;
+
+private:
+    // An undo or redo: the window of the changed record comes forward. The
+    // windows drew the change already, having listened longer.
+    void designChanged(const lumadex::DesignChange& change) override;
+
+    AppContext& context_;
 };

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/main/dialogs.h"
+#include "app/context/dialogs.h"
 
 LumadexApplication::LumadexApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Lumadex"));

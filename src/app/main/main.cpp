@@ -3,9 +3,9 @@
 #include <csignal>
 #include <memory>
 
-#include "app/main/app_context.h"
+#include "app/context/app_context.h"
+#include "app/context/dialogs.h"
 #include "app/main/app_windows.h"
-#include "app/main/dialogs.h"
 #include "app/main/lumadex_application.h"
 #include "core/model/platform.h"
 #include "link/serial_link.h"

@@ -13,11 +13,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/context/app_context.h"
+#include "app/context/dialogs.h"
 #include "app/keys/ir_key_form.h"
 #include "app/keys/vfd_key_form.h"
-#include "app/main/app_context.h"
 #include "app/main/check_form.h"
-#include "app/main/dialogs.h"
+#include "app/main/history_form.h"
 #include "app/main/receive_data_model.h"
 #include "app/main/show_link_error.h"
 #include "app/panel/pages/panel_page.h"
@@ -27,7 +28,10 @@
 #include "app/widgets/port_combo_box.h"
 #include "app/widgets/receive_list_view.h"
 #include "core/check/design_check.h"
+#include "core/firmware/firmware_constants.h"
 #include "core/firmware/header_files.h"
+#include "core/firmware/header_generator.h"
+#include "core/panel/panel_session.h"
 #include "link/serial_link.h"
 
 namespace {
@@ -73,6 +77,7 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     setObjectName(QStringLiteral("MainForm"));
     buildControls();
     setWindowTitle(QStringLiteral("Lumadex    VERSON: 24"));
+    context_.undoStack.addShortcuts(this);
     if (context_.link) connect(context_.link, &SerialLink::linkLost, this, &TMainForm::linkLost);
     // The header start values (keyScanSize 24, modeSet 3, driverIc 1) come
     // with the project's start-up contents; the document counts them as
@@ -108,6 +113,10 @@ void TMainForm::buildControls() {
     portBox_->setCompleter(nullptr);
     portBox_->setGeometry(112, 24, 145, 21);
     portBox_->setEditText(QStringLiteral("Not Connect "));
+    // Ctrl+Z in the main window takes back a step of the design, also with
+    // the port box focused.
+    DesignUndoStack::leaveUndoKeysToWindow(portBox_);
+    DesignUndoStack::leaveUndoKeysToWindow(portBox_->lineEdit());
     connect(portBox_, &PortComboBox::popupAboutToShow, this, &TMainForm::fillPortBox);
     connect(portBox_, &QComboBox::activated, this, &TMainForm::PortBoxChange);
 
@@ -139,6 +148,12 @@ void TMainForm::buildControls() {
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(288, 328, 73, 57);
+
+    buildButtons<TMainForm>(
+        this, this,
+        {
+            {"MainHistoryBtn", "History", {288, 296, 73, 25}, &TMainForm::MainHistoryBtnClick},
+        });
     image1->setPixmap(discPicture(image1->size()));
 
     // The labels name the port box and the receive list.
@@ -244,7 +259,7 @@ void TMainForm::MainMakeBtnClick() {
         context_.document.headerFolder(QDir::currentPath().toStdString());
     // What would stop the firmware build is listed before anything is written.
     std::vector<lumadex::Finding> errors;
-    for (lumadex::Finding& f : lumadex::checkDesign(context_.project))
+    for (lumadex::Finding& f : lumadex::checkDesign(context_.project()))
         if (f.level == lumadex::FindingLevel::Error) errors.push_back(std::move(f));
     if (!errors.empty()) {
         TCheckForm* form = checkForm();
@@ -254,8 +269,17 @@ void TMainForm::MainMakeBtnClick() {
                 "The design has errors that will stop the firmware build. Make the files anyway?")))
             return;
     }
-    const lumadex::Status s = lumadex::writeHeaderFiles(context_.project, folder);
+    // The design takes the text names the headers define, as a step of its
+    // own before they are made; when the files cannot be written the step is
+    // withdrawn and the design stays as it was.
+    const lumadex::EditOutcome upperCased = context_.document.apply(
+        {"Upper-case text names", lumadex::DesignTable::Texts, -1}, [](lumadex::Project& p) {
+            lumadex::upperCaseTextNames(p);
+            return lumadex::EditOutcome::done();
+        });
+    const lumadex::Status s = lumadex::writeHeaderFiles(context_.project(), folder);
     if (!s) {
+        if (upperCased.changed) context_.document.withdraw();
         context_.dialogs->message(QStringLiteral("make file error!"));
         return;
     }
@@ -266,16 +290,26 @@ void TMainForm::MainMakeBtnClick() {
 
 void TMainForm::MainCheckBtnClick() {
     TCheckForm* form = checkForm();
-    form->showFindings(lumadex::checkDesign(context_.project));
+    form->showFindings(lumadex::checkDesign(context_.project()));
     showTool(form);
+}
+
+void TMainForm::MainHistoryBtnClick() {
+    showTool(historyForm());
 }
 
 TCheckForm* TMainForm::checkForm() {
     if (!checkForm_) {
         checkForm_ = new TCheckForm(this);
         checkForm_->openRecord = [this](const lumadex::Finding& f) { openFinding(f); };
+        context_.undoStack.addShortcuts(checkForm_);
     }
     return checkForm_;
+}
+
+THistoryForm* TMainForm::historyForm() {
+    if (!historyForm_) historyForm_ = new THistoryForm(context_.undoStack, this);
+    return historyForm_;
 }
 
 namespace {
@@ -328,7 +362,8 @@ void TMainForm::openFinding(const lumadex::Finding& f) {
             // The page lists the finding's table, as choosing it in the
             // page's 8/14 box does; the page refresh shows the choice.
             if (vfdForm_)
-                vfdForm_->setup().setCharSegmentKind(f.place == DesignPlace::Char8Table ? 8 : 14);
+                vfdForm_->session().setup().setCharSegmentKind(
+                    f.place == DesignPlace::Char8Table ? 8 : 14);
             openPanel({TVFDForm::kCharPage, "CharListBox"}, f.position);
             break;
         case DesignPlace::TextTable:
@@ -337,7 +372,7 @@ void TMainForm::openFinding(const lumadex::Finding& f) {
         case DesignPlace::CrossDirectTable: {
             // An entry belongs to a message: the Text page with that message.
             const auto& entry =
-                context_.project
+                context_.project()
                     .crossDirectTable[static_cast<std::size_t>(std::clamp(f.position, 0, 19))];
             openPanel({TVFDForm::kTextPage, "TextListBox"}, entry.messageIndex);
             break;

@@ -16,6 +16,7 @@ class TVFDForm;
 class TVFDKeyForm;
 class TIRKeyForm;
 class TCheckForm;
+class THistoryForm;
 namespace lumadex {
 struct Finding;
 }
@@ -42,6 +43,7 @@ public:
     void MainLoadBtnClick();
     void MainMakeBtnClick();
     void MainCheckBtnClick();
+    void MainHistoryBtnClick();
     void Button2Click();
     void Button3Click();
     void PortBoxChange();
@@ -54,6 +56,8 @@ public:
 
     // The window of the design check's findings; made on first use.
     TCheckForm* checkForm();
+    // The window of the design's history; made on first use.
+    THistoryForm* historyForm();
     // Opens the window, and where it has a list the record, that a finding
     // points to: the panel editor on the page of its table, or a key window.
     void openFinding(const lumadex::Finding& finding);
@@ -79,6 +83,7 @@ private:
     TVFDKeyForm* vfdKeyForm_ = nullptr;
     TIRKeyForm* irKeyForm_ = nullptr;
     TCheckForm* checkForm_ = nullptr;
+    THistoryForm* historyForm_ = nullptr;
 
     PortComboBox* portBox_ = nullptr;
     ReceiveListView* receiveList_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/main/dialogs.h"
+#include "app/context/dialogs.h"
 #include "core/board/link_error.h"
 
 void ShowLinkError(Dialogs& dialogs, int code) {

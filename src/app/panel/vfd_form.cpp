@@ -8,13 +8,11 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "app/main/app_context.h"
-#include "app/panel/pages/char_page.h"
-#include "app/panel/pages/font_page.h"
-#include "app/panel/pages/icon_page.h"
+#include "app/context/app_context.h"
+#include "app/context/dialogs.h"
+#include "app/context/outcome_view.h"
+#include "app/panel/pages/page_list.h"
 #include "app/panel/pages/panel_page.h"
-#include "app/panel/pages/text_page.h"
-#include "app/panel/pages/wheel_page.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
@@ -22,6 +20,7 @@
 #include "app/widgets/ram_bit_grid.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/panel_geometry.h"
+#include "core/panel/panel_session.h"
 
 namespace {
 
@@ -30,27 +29,31 @@ constexpr int kModeListHeight = 92;
 
 }  // namespace
 
-TVFDForm::TVFDForm(AppContext& context, QWidget* parent)
-    : QWidget(parent),
-      context_(context),
-      grid_(context.project.header, *context.board, context.receiveFrame),
-      setup_(context.project.header, grid_, *context.board) {
+TVFDForm::TVFDForm(AppContext& context, lumadex::PanelSession& session, QWidget* parent)
+    : QWidget(parent), context_(context), session_(session) {
     setObjectName(QStringLiteral("VFDForm"));
     setWindowTitle(QStringLiteral("VFDForm"));
     buildControls();
-    grid_.setListener(this);
+    context_.undoStack.addShortcuts(this);
+    session_.grid().addListener(this);
+    session_.document().addListener(this);
 
     // digitCount 9, segmentSize 14 and fontCount 9 are the project's start
     // values already. The Char and Text pages' segment kinds (14) and their
     // first selections join here with those pages.
     showPage(kFontPage);
-    setup_.suppressed([this] { refreshPages(); });
+    session_.setup().suppressed([this] { refreshPages(); });
     modeListBox_->fitWholeRows(kModeListHeight);
     for (PanelPage* page : pageList_) page->created();
     // The start mode (3) is only marked: nothing is sent and every cell stays
     // enabled until a driver or mode is chosen or a project is loaded.
     if (modeListBox_->count() > 3) modeListBox_->setCurrentRow(3);
     showModeSet();
+}
+
+TVFDForm::~TVFDForm() {
+    session_.document().removeListener(this);
+    session_.grid().removeListener(this);
 }
 
 void TVFDForm::buildControls() {
@@ -79,15 +82,14 @@ void TVFDForm::buildControls() {
             {"Button9", "Turn All Off", {362, 40, 76, 25}, &TVFDForm::TurnAllOffBtnClick},
             {"Button10", "Close Form", {362, 72, 76, 25}, &TVFDForm::Button2Click},
         });
+    context_.undoStack.addButtons(this, {316, 40, 40, 25}, {316, 72, 40, 25});
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("VFDConPage"));
     pages_->setGeometry(8, 108, 428, 468);
-    addPage(kFontPage, new FontPage(context_, *this), "Font");
-    addPage(kIconPage, new IconPage(context_, *this), "Icon");
-    addPage(kCharPage, new CharPage(context_, *this), "Char");
-    addPage(kTextPage, new TextPage(context_, *this), "Text");
-    addPage(kWheelPage, new WheelPage(context_, *this), "Wheel");
+    const auto made = makePanelPages(session_, *context_.dialogs);
+    static_assert(std::tuple_size_v<decltype(made)> == kPageCount);
+    for (int p = 0; p < kPageCount; ++p) addPage(Page(p), made[p].page, made[p].caption);
     connect(pages_, &QTabWidget::currentChanged, this, &TVFDForm::VFDConPageChange);
 
     ramGrid_ = new RamBitGrid(this);
@@ -103,11 +105,11 @@ void TVFDForm::buildControls() {
     QAction* clearAll = setDirMenu_->addAction(QStringLiteral("Clear All Cross Direct"));
     clearAll->setObjectName(QStringLiteral("ClearAllCrossDirect1"));
     connect(clearAll, &QAction::triggered, this, &TVFDForm::ClearAllCrossDirect1Click);
-    // The menu remembers the label it was opened on: "Set as Cross Direct"
-    // reads the address from that label's name.
+    // The session remembers the address the menu was opened on: "Set as
+    // Cross Direct" records that address.
     connect(ramGrid_, &RamBitGrid::labelMenuRequested, this,
             [this](int address, const QPoint& globalPos) {
-                menuLabel_ = ramGrid_->label(address)->objectName();
+                session_.setMenuAddress(address);
                 setDirMenu_->popup(globalPos);
             });
 }
@@ -115,6 +117,12 @@ void TVFDForm::buildControls() {
 void TVFDForm::addPage(Page which, PanelPage* page, const char* caption) {
     pageList_[which] = page;
     pages_->addTab(page, QString::fromLatin1(caption));
+    connect(page, &PanelPage::pageRefreshRequested, this, &TVFDForm::VFDConPageChange);
+    connect(page, &PanelPage::segmentKindsChosen, this, &TVFDForm::segmentKindsChanged);
+}
+
+void TVFDForm::redrawPages() {
+    for (PanelPage* page : pageList_) page->redraw();
 }
 
 void TVFDForm::segmentKindsChanged() {
@@ -143,16 +151,62 @@ void TVFDForm::showPage(Page page) {
     pages_->setCurrentIndex(page);
 }
 
+bool TVFDForm::showRecord(lumadex::DesignTable table, int record) {
+    using lumadex::DesignTable;
+    Page which = kPageCount;
+    switch (table) {
+        case DesignTable::Digits: which = kFontPage; break;
+        case DesignTable::Icons: which = kIconPage; break;
+        case DesignTable::Char8:
+        case DesignTable::Char14: which = kCharPage; break;
+        case DesignTable::Texts: which = kTextPage; break;
+        case DesignTable::Wheel: which = kWheelPage; break;
+        case DesignTable::CrossDirect: {
+            // An entry belongs to a message: the Text page with that message.
+            const auto& entries = session_.project().crossDirectTable;
+            which = kTextPage;
+            table = DesignTable::Texts;
+            record = record >= 0 && record < static_cast<int>(entries.size())
+                         ? entries[static_cast<std::size_t>(record)].messageIndex
+                         : -1;
+            break;
+        }
+        case DesignTable::Settings: {
+            // The driver and the mode show above the pages; the panel's
+            // sizes on the Font page.
+            using lumadex::ProjectHeader;
+            using lumadex::settingsField;
+            if (record == settingsField(&ProjectHeader::driverIc) ||
+                record == settingsField(&ProjectHeader::modeSet))
+                which = currentPage();
+            else if (record == settingsField(&ProjectHeader::segmentSize) ||
+                     record == settingsField(&ProjectHeader::digitCount) ||
+                     record == settingsField(&ProjectHeader::fontCount))
+                which = kFontPage;
+            else
+                return false;
+            break;
+        }
+        default: return false;
+    }
+    show();
+    raise();
+    activateWindow();
+    showPage(which);
+    if (table != DesignTable::Settings) page(which)->selectRecord(table, record);
+    return true;
+}
+
 void TVFDForm::fillModeList() {
-    modeListBox_->fill(setup_.modeItems());
+    modeListBox_->fill(session_.setup().modeItems());
 }
 
 void TVFDForm::showModeSet() {
-    modeEdit_->setText(latin1Text(setup_.modeText()));
+    modeEdit_->setText(latin1Text(session_.setup().modeText()));
 }
 
 void TVFDForm::refreshPages() {
-    const int ic = context_.project.header.driverIc;
+    const int ic = session_.project().header.driverIc;
     if (ic >= 0 && ic < driverBox_->count()) {
         fillModeList();
         driverBox_->setCurrentRow(ic);
@@ -161,26 +215,29 @@ void TVFDForm::refreshPages() {
 }
 
 void TVFDForm::panelRefresh() {
-    setup_.suppressed([this] { refreshPages(); });
-    grid_.applyGridExtent();
+    session_.setup().suppressed([this] { refreshPages(); });
+    session_.grid().applyGridExtent();
 }
 
 void TVFDForm::projectLoaded(bool ntPlatform) {
     showPage(kFontPage);
     if (!ntPlatform) {
         panelRefresh();
-        setup_.sendDisplayMode();
-        modeListBox_->setCurrentRow(setup_.modePosition());
+        session_.setup().sendDisplayMode();
+        modeListBox_->setCurrentRow(session_.setup().modePosition());
     }
     showModeSet();
-    // The pages' boxes follow the loaded settings without running their
-    // handlers.
+    // The pages not in view show the loaded design, nothing selected; the
+    // "Font" page had its refresh. Their boxes follow the loaded settings
+    // without running their handlers.
+    for (PanelPage* page : pageList_)
+        if (page != pageList_[kFontPage]) page->redrawLoaded();
     for (PanelPage* page : pageList_) page->projectLoaded();
 }
 
 void TVFDForm::DriverBoxClick() {
     const int position = driverBox_->currentRow();
-    if (!setup_.driverClick(position)) return;
+    if (!session_.setup().driverClick(position)) return;
     fillModeList();
     modeListBox_->setCurrentRow(0);
     showModeSet();
@@ -189,7 +246,7 @@ void TVFDForm::DriverBoxClick() {
 void TVFDForm::ModeListBoxClick() {
     const auto selected = modeListBox_->selectedItems();
     if (selected.isEmpty()) return;
-    if (setup_.selectDisplayMode(modeListBox_->row(selected.first()))) showModeSet();
+    if (session_.setup().selectDisplayMode(modeListBox_->row(selected.first()))) showModeSet();
 }
 
 void TVFDForm::VFDConPageChange() {
@@ -201,28 +258,54 @@ void TVFDForm::Button2Click() {
 }
 
 void TVFDForm::CheckBox001Click(int cell) {
-    grid_.setGridCell(cell, ramGrid_->cellChecked(cell));
+    // The grid decides the cell's new state; the cell shows what it reports.
+    session_.grid().toggleCell(cell);
 }
 
 void TVFDForm::Ram00Click(int address) {
-    grid_.addressLabelClick(address);
+    session_.grid().addressLabelClick(address);
 }
 
 void TVFDForm::TurnAllOnBtnClick() {
-    grid_.turnAllOn();
+    session_.grid().turnAllOn();
 }
 
 void TVFDForm::TurnAllOffBtnClick() {
-    grid_.turnAllOff();
+    session_.grid().turnAllOff();
 }
 
 void TVFDForm::SetDirClick() {
-    const auto address = lumadex::CrossDirectEditor::labelAddress(latin1Bytes(menuLabel_));
-    if (address) static_cast<TextPage*>(page(kTextPage))->setAsCrossDirect(*address);
+    const lumadex::EditOutcome outcome = session_.setAsCrossDirect();
+    // The message's mark shows on the Text page, whichever page is showing.
+    redrawPages();
+    showOutcome(*context_.dialogs, outcome);
 }
 
 void TVFDForm::ClearAllCrossDirect1Click() {
-    static_cast<TextPage*>(page(kTextPage))->clearAllCrossDirect();
+    const lumadex::EditOutcome outcome = session_.clearAllCrossDirect();
+    redrawPages();
+    showOutcome(*context_.dialogs, outcome);
+}
+
+void TVFDForm::designChanged(const lumadex::DesignChange& change) {
+    // A load is followed by projectLoaded(), in the order the board needs.
+    if (change.cause == lumadex::ChangeCause::Load) return;
+    if (change.cause != lumadex::ChangeCause::Edit &&
+        change.touches(lumadex::DesignTable::Settings)) {
+        // The driver and mode as the design now has them; the display
+        // image stays as it is, and nothing is sent.
+        const lumadex::ProjectHeader& header = session_.project().header;
+        session_.setup().suppressed([&] {
+            if (header.driverIc < driverBox_->count()) {
+                fillModeList();
+                driverBox_->setCurrentRow(header.driverIc);
+                modeListBox_->setCurrentRow(session_.setup().modePosition());
+            }
+        });
+        showModeSet();
+        session_.grid().applyGridExtent();
+    }
+    for (PanelPage* page : pageList_) page->designChanged(change);
 }
 
 void TVFDForm::cellChanged(int cell, bool on, lumadex::RamPair currentRamBit) {

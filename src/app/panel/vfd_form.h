@@ -1,14 +1,15 @@
 // The panel editor: driver IC and display mode, the RAM bit grid that lights
 // the board, and the pages that edit digits, icons, characters, texts and the
-// wheel. The grid's state and every decision live in the core PanelGrid and
-// PanelSetup; the window mirrors the grid's reports into its controls.
+// wheel. The grid's state and every decision live in the core panel session;
+// the window mirrors the grid's reports into its controls and tells its
+// pages when the design changed.
 #pragma once
 
 #include <QWidget>
 
-#include "core/panel/panel_grid.h"
+#include "core/edit/design_change.h"
+#include "core/edit/document_listener.h"
 #include "core/panel/panel_grid_listener.h"
-#include "core/panel/panel_setup.h"
 
 struct AppContext;
 class ClickListBox;
@@ -18,11 +19,17 @@ class PanelPage;
 class QPushButton;
 class QTabWidget;
 class RamBitGrid;
+namespace lumadex {
+class PanelSession;
+}
 
-class TVFDForm : public QWidget, private lumadex::PanelGridListener {
+class TVFDForm : public QWidget,
+                 private lumadex::PanelGridListener,
+                 private lumadex::DocumentListener {
     Q_OBJECT
 public:
-    explicit TVFDForm(AppContext& context, QWidget* parent = nullptr);
+    TVFDForm(AppContext& context, lumadex::PanelSession& session, QWidget* parent = nullptr);
+    ~TVFDForm() override;
 
     // After a project load: show the "Font" page and follow the loaded
     // settings. Without ntPlatform the board also gets Set display mode and
@@ -32,13 +39,8 @@ public:
     // and applies the grid extent; sends nothing.
     void panelRefresh();
 
-    // The grid the pages light the board through.
-    lumadex::PanelGrid& grid() { return grid_; }
-    const lumadex::PanelGrid& grid() const { return grid_; }
-    // The driver and mode choice, the refresh flag and the segment kinds the
-    // pages share.
-    lumadex::PanelSetup& setup() { return setup_; }
-    const lumadex::PanelSetup& setup() const { return setup_; }
+    // The grid, the setup and the page editors the window shows.
+    lumadex::PanelSession& session() { return session_; }
 
     void DriverBoxClick();
     void ModeListBoxClick();
@@ -56,12 +58,16 @@ public:
     // The pages of VFDConPage, in tab order.
     enum Page { kFontPage, kIconPage, kCharPage, kTextPage, kWheelPage, kPageCount };
     PanelPage* page(Page which) const { return pageList_[which]; }
-    // Tells every page that the segment kinds in setup() changed.
+    // Tells every page that the segment kinds in the setup changed.
     void segmentKindsChanged();
     Page currentPage() const;
     // Shows the window on a page as if the user had chosen its tab (the page
     // refreshes) and returns the page; used to open a record from elsewhere.
     PanelPage* openPage(Page which);
+    // Brings the window forward on the page that shows a record of the
+    // table, with the record selected (without the page refresh or the
+    // user's click handling); false when no page shows the table.
+    bool showRecord(lumadex::DesignTable table, int record);
 
 private:
     void buildControls();
@@ -72,16 +78,20 @@ private:
     void refreshPages();
     void fillModeList();
     void showModeSet();
+    void redrawPages();
 
     // PanelGridListener
     void cellChanged(int cell, bool on, lumadex::RamPair currentRamBit) override;
     void cellEnabledChanged(int cell, bool enabled) override;
     void addressEnabledChanged(int address, bool enabled) override;
     void addressLitChanged(int address, bool lit) override;
+    // DocumentListener: the pages draw what changed; after an undo or redo
+    // of the driver or mode the lists and the grid's extent follow, without
+    // a word to the board.
+    void designChanged(const lumadex::DesignChange& change) override;
 
     AppContext& context_;
-    lumadex::PanelGrid grid_;
-    lumadex::PanelSetup setup_;
+    lumadex::PanelSession& session_;
 
     ClickListBox* driverBox_ = nullptr;
     ClickListBox* modeListBox_ = nullptr;
@@ -90,5 +100,4 @@ private:
     PanelPage* pageList_[kPageCount] = {};
     RamBitGrid* ramGrid_ = nullptr;
     QMenu* setDirMenu_ = nullptr;
-    QString menuLabel_;  // the name of the label SetDirMsgMenu was opened on
 };

@@ -54,6 +54,18 @@ int ClickListBox::selectedRow() const {
 }
 
 void ClickListBox::fill(const std::vector<std::string>& texts) {
+    if (count() == static_cast<int>(texts.size())) {
+        // The same rows drawn again (a page follows every change of the
+        // design): the texts change in place, so the list keeps its scroll
+        // position.
+        for (int i = 0; i < count(); ++i) {
+            const QString text = latin1Text(texts[static_cast<std::size_t>(i)]);
+            if (item(i)->text() != text) item(i)->setText(text);
+        }
+        clearSelection();
+        setCurrentRow(-1);
+        return;
+    }
     clear();
     // One insertion for all rows: the view hears of one change, not one per
     // row.

@@ -18,6 +18,7 @@ public:
     // The row of the selected item, -1 when none is selected.
     int selectedRow() const;
     // Replaces the items by these 8-bit texts; nothing is selected after.
+    // With as many rows as before, the rows keep their place on screen.
     void fill(const std::vector<std::string>& texts);
     // Selects a row without the clicked() signal; a row outside the list
     // leaves nothing selected.

@@ -13,10 +13,8 @@ namespace lumadex {
 // Generates both headers and writes them into folder as a pair: both texts
 // are made and written to temporary files first, then "vfd_cus.h" and
 // "vfd_func.h" are replaced, and when the second cannot be put in place the
-// first is put back, so both headers are new or both as they were. On success
-// the project keeps the upper-cased text names that "vfd_func.h" defines; on
-// failure it is left as it was, and the message names the file that could not
-// be written and why.
-Status writeHeaderFiles(Project& project, const std::filesystem::path& folder);
+// first is put back, so both headers are new or both as they were. On
+// failure the message names the file that could not be written and why.
+Status writeHeaderFiles(const Project& project, const std::filesystem::path& folder);
 
 }  // namespace lumadex

@@ -460,13 +460,11 @@ std::string HeaderGenerator::vfdCus(const Project& project) {
     return cusText(project, funcText(project).text()).bytes();
 }
 
-std::string HeaderGenerator::vfdFunc(Project& project) {
-    upperCaseTextNames(project);
+std::string HeaderGenerator::vfdFunc(const Project& project) {
     return funcText(project).bytes();
 }
 
-GeneratedHeaders HeaderGenerator::generate(Project& project) {
-    upperCaseTextNames(project);
+GeneratedHeaders HeaderGenerator::generate(const Project& project) {
     const GeneratedText func = funcText(project);
     GeneratedHeaders headers;
     headers.vfdCus = cusText(project, func.text()).bytes();

@@ -32,15 +32,14 @@ struct GeneratedHeaders {
 
 class HeaderGenerator {
 public:
-    // Both headers, "vfd_cus.h" first. Making "vfd_func.h" upper-cases the
-    // names of the text messages in the project (letters a to z up to the
-    // first NUL), so the project keeps the names the firmware sees.
-    static GeneratedHeaders generate(Project& project);
+    // Both headers, "vfd_cus.h" first. The text messages are named by their
+    // upper-cased names (see upperCaseTextNames in firmware_constants.h); the project is only read.
+    static GeneratedHeaders generate(const Project& project);
 
-    // "vfd_cus.h" alone; reads the project only.
+    // "vfd_cus.h" alone.
     static std::string vfdCus(const Project& project);
-    // "vfd_func.h" alone; upper-cases the text names as generate() does.
-    static std::string vfdFunc(Project& project);
+    // "vfd_func.h" alone.
+    static std::string vfdFunc(const Project& project);
 };
 
 }  // namespace lumadex

@@ -1,6 +1,8 @@
 #include "core/keys/ir_key_editor.h"
 
+#include "core/board/hex_byte.h"
 #include "core/firmware/key_file.h"
+#include "core/firmware/key_names.h"
 
 namespace lumadex {
 
@@ -13,20 +15,31 @@ const char* const kNoSlot = "Please select the Key to be clear!";
 
 }  // namespace
 
-IrKeyEditor::IrKeyEditor(Project& project, KeyNameEditor& names, Board& board, ReceiveFrame& frame)
-    : project_(project), names_(names), board_(board), frame_(frame) {}
+IrKeyEditor::IrKeyEditor(ProjectDocument& document, KeyNameEditor& names, Board& board,
+                         ReceiveFrame& frame)
+    : document_(document), names_(names), board_(board), frame_(frame) {}
 
 void IrKeyEditor::report(KeyReport kind, std::uint8_t value) {
     if (listener_) listener_->keyReported(kind, value);
 }
 
 void IrKeyEditor::customCodeReported(std::uint8_t code) {
-    project_.header.irSysCode1 = code;
+    document_.apply({"Custom code " + hexByte(code), DesignTable::Settings,
+                     settingsField(&ProjectHeader::irSysCode1)},
+                    [&](Project& p) {
+                        p.header.irSysCode1 = code;
+                        return EditOutcome::done();
+                    });
     report(KeyReport::CustomCode, code);
 }
 
 void IrKeyEditor::customSubCodeReported(std::uint8_t code) {
-    project_.header.irSysCode2 = code;
+    document_.apply({"Custom Sub code " + hexByte(code), DesignTable::Settings,
+                     settingsField(&ProjectHeader::irSysCode2)},
+                    [&](Project& p) {
+                        p.header.irSysCode2 = code;
+                        return EditOutcome::done();
+                    });
     report(KeyReport::CustomSubCode, code);
 }
 
@@ -45,8 +58,8 @@ std::vector<SlotLine> IrKeyEditor::slotLines() const {
     std::vector<SlotLine> lines;
     lines.reserve(kSlots);
     for (int slot = 0; slot < kSlots; ++slot)
-        lines.push_back(slotLine(project_.irKeyNameTable, slot + 1,
-                                 project_.irKeyTable[static_cast<std::size_t>(slot)]));
+        lines.push_back(slotLine(project().irKeyNameTable, slot + 1,
+                                 project().irKeyTable[static_cast<std::size_t>(slot)]));
     return lines;
 }
 
@@ -56,14 +69,21 @@ EditOutcome IrKeyEditor::assignKey(int nameRow, bool keyBoxEmpty) {
     if (keyBoxEmpty) return EditOutcome::refuse(kNoKey);
     const auto slot = slotOfKeyValue(receivedKeyValue_);
     if (!slot) return EditOutcome::refuse(kOutsideSlots);
-    project_.irKeyTable[static_cast<std::size_t>(*slot)] = *code;
-    return EditOutcome::done(true, *slot);
+    const std::string name = names_.names()[static_cast<std::size_t>(nameRow)];
+    return document_.apply({"Assign Key " + name, DesignTable::IrKeys, *slot}, [&](Project& p) {
+        p.irKeyTable[static_cast<std::size_t>(*slot)] = *code;
+        return EditOutcome::done(Selection::row(*slot));
+    });
 }
 
 EditOutcome IrKeyEditor::clearKey(int slotRow) {
     if (slotRow < 0 || slotRow >= kSlots) return EditOutcome::refuse(kNoSlot);
-    project_.irKeyTable[static_cast<std::size_t>(slotRow)] = kUnassignedKey;
-    return EditOutcome::done(true, slotRow);
+    const std::string name = keyNameOf(project().irKeyNameTable,
+                                       project().irKeyTable[static_cast<std::size_t>(slotRow)]);
+    return document_.apply({"Clear Key " + name, DesignTable::IrKeys, slotRow}, [&](Project& p) {
+        p.irKeyTable[static_cast<std::size_t>(slotRow)] = kUnassignedKey;
+        return EditOutcome::done(Selection::row(slotRow));
+    });
 }
 
 EditOutcome IrKeyEditor::connectKey() {
@@ -72,7 +92,7 @@ EditOutcome IrKeyEditor::connectKey() {
 }
 
 EditOutcome IrKeyEditor::writeIrFile(const std::filesystem::path& path) const {
-    const Status written = writeIrKeyFile(project_, path);
+    const Status written = writeIrKeyFile(project(), path);
     if (!written) return EditOutcome::refuse(written.message());
     return EditOutcome::nothing();
 }

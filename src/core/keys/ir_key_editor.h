@@ -11,10 +11,11 @@
 
 #include "core/board/board.h"
 #include "core/board/receive_frame.h"
+#include "core/edit/edit_outcome.h"
+#include "core/edit/project_document.h"
 #include "core/keys/key_name_editor.h"
 #include "core/keys/key_report_listener.h"
 #include "core/model/project.h"
-#include "core/panel/edit_outcome.h"
 
 namespace lumadex {
 
@@ -22,18 +23,19 @@ class IrKeyEditor {
 public:
     static constexpr int kSlots = 64;
 
-    IrKeyEditor(Project& project, KeyNameEditor& names, Board& board, ReceiveFrame& frame);
+    IrKeyEditor(ProjectDocument& document, KeyNameEditor& names, Board& board, ReceiveFrame& frame);
 
     void setListener(KeyReportListener* listener) { listener_ = listener; }
 
-    // The three IR reports. The custom codes go into the project at once, so
-    // that a save keeps them and the IR key file writes them.
+    // The three IR reports. The custom codes go into the design at once (a
+    // step of the design document each, when they change it), so that a
+    // save keeps them and the IR key file writes them.
     void customCodeReported(std::uint8_t code);
     void customSubCodeReported(std::uint8_t code);
     void keyValueReported(std::uint8_t value);
 
-    std::uint8_t customCode() const { return project_.header.irSysCode1; }
-    std::uint8_t customSubCode() const { return project_.header.irSysCode2; }
+    std::uint8_t customCode() const { return project().header.irSysCode1; }
+    std::uint8_t customSubCode() const { return project().header.irSysCode2; }
     std::uint8_t receivedKeyValue() const { return receivedKeyValue_; }
 
     // The slot of a key value: 0x00-0x1F on slots 0-31, 0x20-0x5F on slots
@@ -60,8 +62,9 @@ public:
 
 private:
     void report(KeyReport kind, std::uint8_t value);
+    const Project& project() const { return document_.project(); }
 
-    Project& project_;
+    ProjectDocument& document_;
     KeyNameEditor& names_;
     Board& board_;
     ReceiveFrame& frame_;

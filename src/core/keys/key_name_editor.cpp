@@ -14,90 +14,65 @@ const char* const kTableFull = "Too many Key Name,not more than 150";
 
 }  // namespace
 
-const std::array<std::string_view, kKeyTypeCount>& keyTypeNames() {
-    static constexpr std::array<std::string_view, kKeyTypeCount> names = {
-        "Number key",
-        "Arrow key",
-        "Normal playback key",
-        "Trick mode control key",
-        "PBC related key",
-        "Search and non-PBC key",
-        "Video related key",
-        "Audio related key",
-        "Player config related key",
-        "panel related key",
-        "Emergency key",
-        "multi function key",
-        "Remote controller mode switch key",
-        "Other type Key",
-    };
-    return names;
-}
-
 SlotLine slotLine(const IrKeyNameTable& names, int number, std::uint8_t code) {
     return {"(" + std::to_string(number) + ")  " + keyNameOf(names, code), code != kUnassignedKey};
 }
 
-void KeyNameEditor::addListener(KeyNamesListener* listener) {
-    listeners_.push_back(listener);
-}
-
-void KeyNameEditor::removeListener(KeyNamesListener* listener) {
-    std::erase(listeners_, listener);
-}
-
-void KeyNameEditor::namesChanged() {
-    project_.header.keyNamesEdited = 1;
-    for (KeyNamesListener* listener : listeners_) listener->keyNamesChanged();
-}
-
 std::vector<std::string> KeyNameEditor::names() const {
-    const int count = tableCount(project_.irKeyNameTable);
+    const int count = tableCount(project().irKeyNameTable);
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        out.push_back(project_.irKeyNameTable[static_cast<std::size_t>(i)].nameText());
+        out.push_back(project().irKeyNameTable[static_cast<std::size_t>(i)].nameText());
     return out;
 }
 
 std::optional<std::uint8_t> KeyNameEditor::keyCodeAt(int row) const {
-    if (row < 0 || row >= tableCount(project_.irKeyNameTable)) return std::nullopt;
-    return project_.irKeyNameTable[static_cast<std::size_t>(row)].keyCode;
+    if (row < 0 || row >= tableCount(project().irKeyNameTable)) return std::nullopt;
+    return project().irKeyNameTable[static_cast<std::size_t>(row)].keyCode;
 }
 
 EditOutcome KeyNameEditor::addName(std::string_view text) {
     if (text.empty()) return EditOutcome::refuse(kNoNewName);
-    const int row = firstFree(project_.irKeyNameTable);
-    if (row >= static_cast<int>(project_.irKeyNameTable.size()))
+    const int row = firstFree(project().irKeyNameTable);
+    if (row >= static_cast<int>(project().irKeyNameTable.size()))
         return EditOutcome::refuse(kTableFull);
-    KeyNameRecord& entry = project_.irKeyNameTable[static_cast<std::size_t>(row)];
-    entry.setName(text);
-    entry.keyCode = static_cast<std::uint8_t>(row);
-    entry.keyType = kOtherKeyType;
-    namesChanged();
-    return EditOutcome::done(true, row);
+    return document_.apply(
+        {"Add New Key " + std::string(text), DesignTable::KeyNames, row}, [&](Project& p) {
+            KeyNameRecord& entry = p.irKeyNameTable[static_cast<std::size_t>(row)];
+            entry.setName(text);
+            entry.keyCode = static_cast<std::uint8_t>(row);
+            entry.keyType = kOtherKeyType;
+            p.header.keyNamesEdited = 1;
+            return EditOutcome::done(Selection::row(row));
+        });
 }
 
 EditOutcome KeyNameEditor::changeName(int row, std::string_view text) {
     if (!keyCodeAt(row)) return EditOutcome::refuse(kNoName);
     if (text.empty()) return EditOutcome::refuse(kNoNewName);
-    project_.irKeyNameTable[static_cast<std::size_t>(row)].setName(text);
-    namesChanged();
-    return EditOutcome::done(true, row);
+    const std::string old = project().irKeyNameTable[static_cast<std::size_t>(row)].nameText();
+    return document_.apply(
+        {"Change Name " + old + " to " + std::string(text), DesignTable::KeyNames, row},
+        [&](Project& p) {
+            p.irKeyNameTable[static_cast<std::size_t>(row)].setName(text);
+            p.header.keyNamesEdited = 1;
+            return EditOutcome::done(Selection::row(row));
+        });
 }
 
 int KeyNameEditor::keyTypePosition(int row) const {
     if (!keyCodeAt(row)) return -1;
-    const int type = project_.irKeyNameTable[static_cast<std::size_t>(row)].keyType;
+    const int type = project().irKeyNameTable[static_cast<std::size_t>(row)].keyType;
     return type >= 1 && type <= kKeyTypeCount ? type - 1 : -1;
 }
 
 EditOutcome KeyNameEditor::jumpToKeyType(int position) const {
     if (position < 0 || position >= kKeyTypeCount) return EditOutcome::nothing();
-    const int count = tableCount(project_.irKeyNameTable);
+    const int count = tableCount(project().irKeyNameTable);
     for (int row = 0; row < count; ++row)
-        if (project_.irKeyNameTable[static_cast<std::size_t>(row)].keyType == position + 1)
-            return EditOutcome::done(false, row);
+        if (project().irKeyNameTable[static_cast<std::size_t>(row)].keyType == position + 1)
+            return EditOutcome::done(Selection::row(row));
     return EditOutcome::nothing();
 }
 

@@ -1,7 +1,7 @@
 // The key name table both key windows share: the used names in table order,
 // adding and renaming a name, and the key types by which the windows jump
-// through the list. Every key window listens, so that a name added or renamed
-// in one is listed at once in the other.
+// through the list. A name added or renamed is a step of the design
+// document, whose change notice lists it at once in both key windows.
 #pragma once
 
 #include <array>
@@ -11,15 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/edit/edit_outcome.h"
+#include "core/edit/project_document.h"
+#include "core/model/key_types.h"
 #include "core/model/project.h"
-#include "core/panel/edit_outcome.h"
 
 namespace lumadex {
 
-// The key types in the order of the key type list; an entry's keyType is its
-// type's position + 1.
-inline constexpr int kKeyTypeCount = 14;
-const std::array<std::string_view, kKeyTypeCount>& keyTypeNames();
 // "Other type Key", the type a name added by the user gets.
 inline constexpr std::uint8_t kOtherKeyType = 14;
 
@@ -36,19 +34,9 @@ struct SlotLine {
 // name of its key code (unassigned slots show the name of the code 0xFF).
 SlotLine slotLine(const IrKeyNameTable& names, int number, std::uint8_t code);
 
-class KeyNamesListener {
-public:
-    virtual ~KeyNamesListener() = default;
-    // A name was added or renamed: the name list is filled again.
-    virtual void keyNamesChanged() = 0;
-};
-
 class KeyNameEditor {
 public:
-    explicit KeyNameEditor(Project& project) : project_(project) {}
-
-    void addListener(KeyNamesListener* listener);
-    void removeListener(KeyNamesListener* listener);
+    explicit KeyNameEditor(ProjectDocument& document) : document_(document) {}
 
     // The names of the used entries (those before the first free one).
     std::vector<std::string> names() const;
@@ -56,10 +44,11 @@ public:
     std::optional<std::uint8_t> keyCodeAt(int row) const;
 
     // "Add New Key": the first free entry gets the text (cut to 29
-    // characters), keyType 14 and its own index as keyCode; selects it.
+    // characters), keyType 14 and its own index as keyCode, and the names
+    // count as edited; selects it.
     EditOutcome addName(std::string_view text);
-    // "Change Name": only the name of the selected entry changes; selects it
-    // again.
+    // "Change Name": only the name of the selected entry changes, and the
+    // names count as edited; selects it again.
     EditOutcome changeName(int row, std::string_view text);
 
     // The position in the key type list of the row's keyType; -1 when the row
@@ -70,10 +59,9 @@ public:
     EditOutcome jumpToKeyType(int position) const;
 
 private:
-    void namesChanged();
+    const Project& project() const { return document_.project(); }
 
-    Project& project_;
-    std::vector<KeyNamesListener*> listeners_;
+    ProjectDocument& document_;
 };
 
 }  // namespace lumadex

@@ -1,6 +1,7 @@
 #include "core/keys/vfd_key_editor.h"
 
 #include "core/firmware/key_file.h"
+#include "core/firmware/key_names.h"
 
 namespace lumadex {
 
@@ -15,9 +16,9 @@ constexpr std::uint8_t kLedBits[VfdKeyEditor::kLedBoxes] = {1, 2, 4, 8, 0};
 
 }  // namespace
 
-VfdKeyEditor::VfdKeyEditor(Project& project, KeyNameEditor& names, Board& board,
+VfdKeyEditor::VfdKeyEditor(ProjectDocument& document, KeyNameEditor& names, Board& board,
                            ReceiveFrame& frame)
-    : project_(project), names_(names), board_(board), frame_(frame) {}
+    : document_(document), names_(names), board_(board), frame_(frame) {}
 
 void VfdKeyEditor::keyReported(std::uint8_t code) {
     receivedKeyCode_ = code;
@@ -30,7 +31,7 @@ int VfdKeyEditor::slotCount() const {
 
 EditOutcome VfdKeyEditor::selectKeyIc(int position) {
     if (position == kKeyIcF16311 || position == kKeyIcF16312) keyIcType_ = position;
-    return EditOutcome::done(false);
+    return EditOutcome::done();
 }
 
 std::vector<SlotLine> VfdKeyEditor::slotLines() const {
@@ -38,8 +39,8 @@ std::vector<SlotLine> VfdKeyEditor::slotLines() const {
     const int count = slotCount();
     lines.reserve(static_cast<std::size_t>(count));
     for (int slot = 0; slot < count; ++slot)
-        lines.push_back(slotLine(project_.irKeyNameTable, slot,
-                                 project_.vfdKeyTable[static_cast<std::size_t>(slot)]));
+        lines.push_back(slotLine(project().irKeyNameTable, slot,
+                                 project().vfdKeyTable[static_cast<std::size_t>(slot)]));
     return lines;
 }
 
@@ -48,14 +49,22 @@ EditOutcome VfdKeyEditor::assignKey(int nameRow, bool keyBoxEmpty) {
     if (!code) return EditOutcome::refuse(kNoName);
     if (keyBoxEmpty) return EditOutcome::refuse(kNoKey);
     if (receivedKeyCode_ >= slotCount()) return EditOutcome::refuse(kOutsideSlots);
-    project_.vfdKeyTable[receivedKeyCode_] = *code;
-    return EditOutcome::done(true, receivedKeyCode_);
+    const int slot = receivedKeyCode_;
+    const std::string name = names_.names()[static_cast<std::size_t>(nameRow)];
+    return document_.apply({"Assign Key " + name, DesignTable::VfdKeys, slot}, [&](Project& p) {
+        p.vfdKeyTable[static_cast<std::size_t>(slot)] = *code;
+        return EditOutcome::done(Selection::row(slot));
+    });
 }
 
 EditOutcome VfdKeyEditor::clearKey(int slotRow) {
     if (slotRow < 0 || slotRow >= slotCount()) return EditOutcome::refuse(kNoSlot);
-    project_.vfdKeyTable[static_cast<std::size_t>(slotRow)] = kUnassignedKey;
-    return EditOutcome::done(true, slotRow);
+    const std::string name = keyNameOf(project().irKeyNameTable,
+                                       project().vfdKeyTable[static_cast<std::size_t>(slotRow)]);
+    return document_.apply({"Clear Key " + name, DesignTable::VfdKeys, slotRow}, [&](Project& p) {
+        p.vfdKeyTable[static_cast<std::size_t>(slotRow)] = kUnassignedKey;
+        return EditOutcome::done(Selection::row(slotRow));
+    });
 }
 
 EditOutcome VfdKeyEditor::setLed(int box, bool ticked) {
@@ -63,7 +72,7 @@ EditOutcome VfdKeyEditor::setLed(int box, bool ticked) {
     const std::uint8_t bit = kLedBits[box];
     ledState_ = static_cast<std::uint8_t>(ticked ? (ledState_ | bit) : (ledState_ & ~bit));
     SendBoardCommand(board_, kCmdSetLeds, ledState_, ledState_);
-    return EditOutcome::done(false);
+    return EditOutcome::done();
 }
 
 EditOutcome VfdKeyEditor::connectKey() {
@@ -72,11 +81,11 @@ EditOutcome VfdKeyEditor::connectKey() {
 }
 
 void VfdKeyEditor::projectLoaded() {
-    keyIcType_ = keyIcTypeForDriver(project_.header.driverIc);
+    keyIcType_ = keyIcTypeForDriver(project().header.driverIc);
 }
 
 EditOutcome VfdKeyEditor::writeKeyFile(const std::filesystem::path& path) const {
-    const Status written = writeVfdKeyFile(project_, keyIcType_, path);
+    const Status written = writeVfdKeyFile(project(), keyIcType_, path);
     if (!written) return EditOutcome::refuse(written.message());
     return EditOutcome::nothing();
 }

@@ -10,10 +10,11 @@
 
 #include "core/board/board.h"
 #include "core/board/receive_frame.h"
+#include "core/edit/edit_outcome.h"
+#include "core/edit/project_document.h"
 #include "core/keys/key_name_editor.h"
 #include "core/keys/key_report_listener.h"
 #include "core/model/project.h"
-#include "core/panel/edit_outcome.h"
 
 namespace lumadex {
 
@@ -22,7 +23,8 @@ public:
     // The LED boxes "Led 1" to "Led 4" and "Led5", in that order.
     static constexpr int kLedBoxes = 5;
 
-    VfdKeyEditor(Project& project, KeyNameEditor& names, Board& board, ReceiveFrame& frame);
+    VfdKeyEditor(ProjectDocument& document, KeyNameEditor& names, Board& board,
+                 ReceiveFrame& frame);
 
     void setListener(KeyReportListener* listener) { listener_ = listener; }
 
@@ -66,7 +68,9 @@ public:
     EditOutcome writeKeyFile(const std::filesystem::path& path) const;
 
 private:
-    Project& project_;
+    const Project& project() const { return document_.project(); }
+
+    ProjectDocument& document_;
     KeyNameEditor& names_;
     Board& board_;
     ReceiveFrame& frame_;

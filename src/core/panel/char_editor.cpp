@@ -28,7 +28,16 @@ std::string quoted(const std::string& name, const char* tail) {
 
 }  // namespace
 
-CharEditor::CharEditor(Project& project) : project_(project) {}
+CharEditor::CharEditor(ProjectDocument& document) : document_(document) {}
+
+EditOutcome CharEditor::change(const std::string& label, int kind, int position,
+                               const std::function<void(Project&, CharTable&)>& edit,
+                               Selection select) {
+    return document_.apply({label, charTableOf(kind), position}, [&](Project& p) {
+        edit(p, p.charTable(kind));
+        return EditOutcome::done(select);
+    });
+}
 
 bool CharEditor::isSelected(int kind, int selected) const {
     return selected >= 0 && selected < tableCount(table(kind));
@@ -62,27 +71,40 @@ std::vector<std::string> CharEditor::litShapes(std::uint16_t pattern, int kind) 
 EditOutcome CharEditor::setSegment(int kind, int selected, int bit, bool on) {
     if (!isSelected(kind, selected) || bit < 0 || bit >= kSegmentSlots)
         return EditOutcome::nothing();
-    CharRecord& r = table(kind)[static_cast<std::size_t>(selected)];
     const auto b = static_cast<std::uint16_t>(1u << bit);
-    r.setPattern(static_cast<std::uint16_t>(on ? r.pattern() | b : r.pattern() & ~b));
-    return EditOutcome::done(true, selected);
+    static constexpr const char* kLetters[kSegmentSlots] = {"A", "B", "C", "D", "E", "F", "G",
+                                                            "H", "M", "J", "P", "N", "K", "R"};
+    return change(
+        "Segment Define " + table(kind)[static_cast<std::size_t>(selected)].nameText() + " " +
+            kLetters[bit] + (on ? " on" : " off"),
+        kind, selected,
+        [&](Project&, CharTable& t) {
+            CharRecord& r = t[static_cast<std::size_t>(selected)];
+            r.setPattern(static_cast<std::uint16_t>(on ? r.pattern() | b : r.pattern() & ~b));
+        },
+        Selection::row(selected));
 }
 
 EditOutcome CharEditor::addChar(int kind, std::string_view name) {
     if (name.empty()) return EditOutcome::refuse("Please input new Char Name!");
-    CharTable& t = table(kind);
-    const int n = tableCount(t);
+    const int n = tableCount(table(kind));
     if (n >= kCharCapacity) return EditOutcome::refuse("Too many Char,not more than 80");
-    CharRecord& r = t[static_cast<std::size_t>(n)];
-    r.number = recordNumber(kind, n);
-    r.setName(name);
-    return EditOutcome::done(true, n);
+    return change(
+        "Add Char " + std::string(name), kind, n,
+        [&](Project&, CharTable& t) {
+            CharRecord& r = t[static_cast<std::size_t>(n)];
+            r.number = recordNumber(kind, n);
+            r.setName(name);
+        },
+        Selection::row(n));
 }
 
 EditOutcome CharEditor::clearChar(int kind, int selected) {
     if (!isSelected(kind, selected)) return EditOutcome::refuse("Please select Char to be clear");
-    table(kind)[static_cast<std::size_t>(selected)].setPattern(0);
-    return EditOutcome::done(true, selected);
+    return change(
+        "Clear Char " + table(kind)[static_cast<std::size_t>(selected)].nameText(), kind, selected,
+        [&](Project&, CharTable& t) { t[static_cast<std::size_t>(selected)].setPattern(0); },
+        Selection::row(selected));
 }
 
 EditOutcome CharEditor::changeName(int kind, int selected, std::string_view name, bool confirmed) {
@@ -90,13 +112,17 @@ EditOutcome CharEditor::changeName(int kind, int selected, std::string_view name
         return EditOutcome::refuse("Please select Char from Character List ");
     if (name.empty()) return EditOutcome::refuse("Please input new Char Name!");
     if (!confirmed) return EditOutcome::ask("Do you want to change name of the Char?");
-    table(kind)[static_cast<std::size_t>(selected)].setName(name);
-    return EditOutcome::done(true, selected);
+    return change(
+        "Change Name " + table(kind)[static_cast<std::size_t>(selected)].nameText() + " to " +
+            std::string(name),
+        kind, selected,
+        [&](Project&, CharTable& t) { t[static_cast<std::size_t>(selected)].setName(name); },
+        Selection::row(selected));
 }
 
 EditOutcome CharEditor::deleteChar(int kind, int selected) {
     if (!isSelected(kind, selected)) return EditOutcome::refuse("Please select Char to be delete");
-    CharTable& t = table(kind);
+    const CharTable& t = table(kind);
     const int n = tableCount(t);
     const auto s = static_cast<std::size_t>(selected);
 
@@ -111,10 +137,10 @@ EditOutcome CharEditor::deleteChar(int kind, int selected) {
             quoted(t[s].nameText(), "  is basic font sets, can not be deleted"));
 
     // The messages in use and the cells of each that the panel shows.
-    TextTable& texts = project_.textTable;
-    const int messages = tableCount(texts);
-    const int cells = std::min<int>(project_.header.digitCount, kTextCells);
-    const auto eachCell = [&](auto&& visit) {
+    const Project& design = document_.project();
+    const int messages = tableCount(design.textTable);
+    const int cells = std::min<int>(design.header.digitCount, kTextCells);
+    const auto eachCell = [&](TextTable& texts, auto&& visit) {
         for (int m = 0; m < messages; ++m)
             for (int c = 0; c < cells; ++c)
                 visit(texts[static_cast<std::size_t>(m)].cells[static_cast<std::size_t>(c)]);
@@ -122,29 +148,34 @@ EditOutcome CharEditor::deleteChar(int kind, int selected) {
 
     const int value = referenceValue(kind, selected);
     bool used = false;
-    eachCell([&](std::uint8_t cell) { used = used || cell == value; });
+    for (int m = 0; m < messages; ++m)
+        for (int c = 0; c < cells; ++c)
+            used = used || design.textTable[static_cast<std::size_t>(m)].cells[c] == value;
     if (used)
         return EditOutcome::refuse(
             quoted(t[s].nameText(), "  has been used in Text Message, can not be deleted"));
 
-    // In increasing order, so that a cell moved from k to k - 1 is not moved
-    // again.
-    for (int k = selected + 1; k < n; ++k) {
-        const int from = referenceValue(kind, k);
-        eachCell([&](std::uint8_t& cell) {
-            if (cell == from) cell = static_cast<std::uint8_t>(from - 1);
-        });
-    }
-
-    for (int i = selected; i + 1 < n; ++i) {
-        CharRecord& to = t[static_cast<std::size_t>(i)];
-        const CharRecord& from = t[static_cast<std::size_t>(i + 1)];
-        std::copy(std::begin(from.name), std::end(from.name), std::begin(to.name));
-        to.setPattern(from.pattern());
-        to.number = recordNumber(kind, i);
-    }
-    t[static_cast<std::size_t>(n - 1)] = CharRecord{};
-    return EditOutcome::done(true, selected - 1);
+    return change(
+        "Delete Char " + t[s].nameText(), kind, selected,
+        [&](Project& p, CharTable& table) {
+            // In increasing order, so that a cell moved from k to k - 1 is not
+            // moved again.
+            for (int k = selected + 1; k < n; ++k) {
+                const int from = referenceValue(kind, k);
+                eachCell(p.textTable, [&](std::uint8_t& cell) {
+                    if (cell == from) cell = static_cast<std::uint8_t>(from - 1);
+                });
+            }
+            for (int i = selected; i + 1 < n; ++i) {
+                CharRecord& to = table[static_cast<std::size_t>(i)];
+                const CharRecord& next = table[static_cast<std::size_t>(i + 1)];
+                std::copy(std::begin(next.name), std::end(next.name), std::begin(to.name));
+                to.setPattern(next.pattern());
+                to.number = recordNumber(kind, i);
+            }
+            table[static_cast<std::size_t>(n - 1)] = CharRecord{};
+        },
+        Selection::row(selected - 1));
 }
 
 }  // namespace lumadex

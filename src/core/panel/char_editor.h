@@ -4,22 +4,25 @@
 // type (8 or 14) picks the table: Char8Table or Char14Table.
 //
 // Deleting a pattern keeps every text message showing the same characters:
-// the cell references of the patterns after it drop by one with them.
+// the cell references of the patterns after it drop by one with them. Every
+// change goes through the design document as one step ("Add Char SEG_X").
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/edit/edit_outcome.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
-#include "core/panel/edit_outcome.h"
 
 namespace lumadex {
 
 class CharEditor {
 public:
-    explicit CharEditor(Project& project);
+    explicit CharEditor(ProjectDocument& document);
 
     // At most this many characters fit a pattern name.
     static constexpr int kNameLength = 20;
@@ -52,11 +55,14 @@ public:
     EditOutcome deleteChar(int kind, int selected);
 
 private:
-    CharTable& table(int kind) { return project_.charTable(kind); }
-    const CharTable& table(int kind) const { return project_.charTable(kind); }
+    const CharTable& table(int kind) const { return document_.project().charTable(kind); }
     bool isSelected(int kind, int selected) const;
+    // Runs a change of the kind's table (and the texts) as one step about a
+    // pattern.
+    EditOutcome change(const std::string& label, int kind, int position,
+                       const std::function<void(Project&, CharTable&)>& edit, Selection select);
 
-    Project& project_;
+    ProjectDocument& document_;
 };
 
 }  // namespace lumadex

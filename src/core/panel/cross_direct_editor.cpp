@@ -1,6 +1,7 @@
 #include "core/panel/cross_direct_editor.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/panel/grid_cell.h"
 #include "core/panel/panel_grid.h"
@@ -12,37 +13,21 @@ namespace {
 constexpr int kCrossCapacity = static_cast<int>(std::tuple_size_v<CrossDirectTable>);
 constexpr int kCrossPause = 32;
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 }  // namespace
 
-CrossDirectEditor::CrossDirectEditor(Project& project) : project_(project) {}
-
-std::optional<int> CrossDirectEditor::labelAddress(std::string_view labelName) {
-    if (labelName.size() < 2) return std::nullopt;
-    const int high = hexDigit(labelName[labelName.size() - 2]);
-    const int low = hexDigit(labelName.back());
-    if (high < 0 || low < 0) return std::nullopt;
-    const int address = high * 16 + low;
-    if (address >= kRamBytes) return std::nullopt;
-    return address;
-}
+CrossDirectEditor::CrossDirectEditor(ProjectDocument& document) : document_(document) {}
 
 std::string CrossDirectEditor::markedLine(std::string_view name) {
     return std::string(name) + "   (Cross)";
 }
 
 EditOutcome CrossDirectEditor::setAsCrossDirect(int address, int message, const PanelGrid& grid) {
-    if (message < 0 || message >= tableCount(project_.textTable))
+    const Project& design = document_.project();
+    if (message < 0 || message >= tableCount(design.textTable))
         return EditOutcome::refuse("Please select text !");
     if (address < 0 || address >= kRamBytes) return EditOutcome::nothing();
 
-    CrossDirectTable& table = project_.crossDirectTable;
+    const CrossDirectTable& table = design.crossDirectTable;
     const int n = tableCount(table);
     int r = n;
     for (int i = 0; i < n; ++i)
@@ -55,27 +40,39 @@ EditOutcome CrossDirectEditor::setAsCrossDirect(int address, int message, const 
     if (r >= kCrossCapacity)
         return EditOutcome::refuse("Too many Cross Direct Text,not more than 20");
 
-    CrossDirectRecord& record = table[static_cast<std::size_t>(r)];
-    if (r == n) record = CrossDirectRecord{};
-    record.number = static_cast<std::uint8_t>(r + 1);
-    record.messageIndex = static_cast<std::uint8_t>(message);
-    record.pairs[record.pairCount] = {static_cast<std::uint8_t>(address),
-                                      grid.displayImageByte(address)};
-    ++record.pairCount;
-    project_.header.crossDirectSet = 1;
-    return EditOutcome::done(true, message);
+    const std::uint8_t value = grid.displayImageByte(address);
+    char where[8];
+    std::snprintf(where, sizeof where, "0x%02X", static_cast<unsigned>(address));
+    return document_.apply(
+        {"Set as Cross Direct " + design.textTable[static_cast<std::size_t>(message)].nameText() +
+             " " + where,
+         DesignTable::CrossDirect, r},
+        [&](Project& p) {
+            CrossDirectRecord& record = p.crossDirectTable[static_cast<std::size_t>(r)];
+            if (r == n) record = CrossDirectRecord{};
+            record.number = static_cast<std::uint8_t>(r + 1);
+            record.messageIndex = static_cast<std::uint8_t>(message);
+            record.pairs[record.pairCount] = {static_cast<std::uint8_t>(address), value};
+            ++record.pairCount;
+            p.header.crossDirectSet = 1;
+            return EditOutcome::done(Selection::row(message));
+        });
 }
 
 EditOutcome CrossDirectEditor::clearAll() {
-    project_.crossDirectTable = CrossDirectTable{};
-    project_.header.crossDirectSet = 0;
-    return EditOutcome::done(true);
+    return document_.apply({"Clear All Cross Direct", DesignTable::CrossDirect, -1},
+                           [](Project& p) {
+                               p.crossDirectTable = CrossDirectTable{};
+                               p.header.crossDirectSet = 0;
+                               return EditOutcome::done();
+                           });
 }
 
 EditOutcome CrossDirectEditor::showCross(ShowSequence& steps, std::vector<int>& marks) const {
-    if (project_.header.crossDirectSet == 0) return EditOutcome::refuse("No Cross Direct Data");
-    const CrossDirectTable& table = project_.crossDirectTable;
-    const int messages = tableCount(project_.textTable);
+    const Project& design = document_.project();
+    if (design.header.crossDirectSet == 0) return EditOutcome::refuse("No Cross Direct Data");
+    const CrossDirectTable& table = design.crossDirectTable;
+    const int messages = tableCount(design.textTable);
     const int n = tableCount(table);
     for (int i = 0; i < n; ++i) {
         const CrossDirectRecord& record = table[static_cast<std::size_t>(i)];
@@ -91,11 +88,11 @@ EditOutcome CrossDirectEditor::showCross(ShowSequence& steps, std::vector<int>& 
             }
         }
     }
-    return EditOutcome::done(false);
+    return EditOutcome::done();
 }
 
-void CrossDirectEditor::messageDeleted(int message) {
-    CrossDirectTable& table = project_.crossDirectTable;
+void CrossDirectEditor::messageDeleted(Project& design, int message) {
+    CrossDirectTable& table = design.crossDirectTable;
     const int n = tableCount(table);
     int kept = 0;
     for (int i = 0; i < n; ++i) {
@@ -106,7 +103,7 @@ void CrossDirectEditor::messageDeleted(int message) {
         table[static_cast<std::size_t>(kept++)] = record;
     }
     for (int i = kept; i < n; ++i) table[static_cast<std::size_t>(i)] = CrossDirectRecord{};
-    if (kept == 0) project_.header.crossDirectSet = 0;
+    if (kept == 0) design.header.crossDirectSet = 0;
 }
 
 }  // namespace lumadex

@@ -2,15 +2,16 @@
 // firmware lights directly. A pair is taken from the display image of an
 // address label's RAM byte ("Set as Cross Direct"); "Show Cross" lights
 // every recorded byte bit by bit and marks the messages that have an entry.
+// Every change goes through the design document as one step.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/edit/edit_outcome.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
-#include "core/panel/edit_outcome.h"
 #include "core/panel/show_sequence.h"
 
 namespace lumadex {
@@ -19,12 +20,7 @@ class PanelGrid;
 
 class CrossDirectEditor {
 public:
-    explicit CrossDirectEditor(Project& project);
-
-    // The RAM address an address label stands for: the last two characters
-    // of its name read as a hexadecimal number ("Ram1A" is 0x1A); nullopt
-    // when they are no address of the grid.
-    static std::optional<int> labelAddress(std::string_view labelName);
+    explicit CrossDirectEditor(ProjectDocument& document);
     // A message's line in the text list with its mark: the name and
     // "   (Cross)".
     static std::string markedLine(std::string_view name);
@@ -42,14 +38,15 @@ public:
     // (records whose message no longer exists get none).
     EditOutcome showCross(ShowSequence& steps, std::vector<int>& marks) const;
 
-    // A message was deleted: its record goes, the records after it move up,
-    // and the records of the messages after it follow them down by one, so
-    // that every entry still belongs to the message it was made for. With no
-    // record left, crossDirectSet becomes 0.
-    void messageDeleted(int message);
+    // A message of the design was deleted: its record goes, the records
+    // after it move up, and the records of the messages after it follow them
+    // down by one, so that every entry still belongs to the message it was
+    // made for. With no record left, crossDirectSet becomes 0. Part of the
+    // Text page's step that deletes the message.
+    static void messageDeleted(Project& design, int message);
 
 private:
-    Project& project_;
+    ProjectDocument& document_;
 };
 
 }  // namespace lumadex

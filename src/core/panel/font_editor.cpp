@@ -29,14 +29,14 @@ constexpr std::string_view kShapeNames[kFigureShapes] = {
 
 }  // namespace
 
-FontEditor::FontEditor(Project& project, PanelGrid& grid, PanelSetup& setup)
-    : project_(project), grid_(grid), setup_(setup) {}
+FontEditor::FontEditor(ProjectDocument& document, PanelGrid& grid, PanelSetup& setup)
+    : document_(document), grid_(grid), setup_(setup) {}
 
 // ---- view ---------------------------------------------------------------------
 
 std::vector<std::string> FontEditor::names() const {
     std::vector<std::string> out;
-    const int limit = std::min<int>(project_.header.digitCount, kMaxDigits);
+    const int limit = std::min<int>(project().header.digitCount, kMaxDigits);
     for (int i = 0; i < limit && at(i).number != 0; ++i) out.push_back(at(i).nameText());
     return out;
 }
@@ -46,7 +46,7 @@ bool FontEditor::isListed(int record) const {
 }
 
 int FontEditor::slotCount() const {
-    return std::min<int>(project_.header.segmentSize, kSegmentSlots);
+    return std::min<int>(project().header.segmentSize, kSegmentSlots);
 }
 
 std::vector<std::string> FontEditor::segmentLines(int record) const {
@@ -74,7 +74,7 @@ std::array<bool, kSegmentSlots> FontEditor::defineBoxes(std::uint16_t mask) cons
 }
 
 std::bitset<kFigureShapes> FontEditor::litShapes(std::uint16_t mask) const {
-    const bool fourteen = project_.header.segmentSize == kSegmentSlots;
+    const bool fourteen = project().header.segmentSize == kSegmentSlots;
     std::bitset<kFigureShapes> lit;
     for (int j = 0; j < slotCount(); ++j)
         if ((mask >> j) & 1) lit |= bitShapes(j, fourteen);
@@ -97,49 +97,90 @@ int FontEditor::position(int record) const {
 }
 
 int FontEditor::digitCountItem() const {
-    const int count = project_.header.digitCount;
+    const int count = project().header.digitCount;
     return count <= kMaxDigits ? count : -1;
 }
 
 int FontEditor::segmentSizeItem() const {
-    return project_.header.segmentSize == 8 ? 0 : 1;
+    return project().header.segmentSize == 8 ? 0 : 1;
 }
 
 bool FontEditor::full() const {
-    return project_.header.fontCount >= kMaxDigits || project_.header.digitCount >= kMaxDigits ||
+    return project().header.fontCount >= kMaxDigits || project().header.digitCount >= kMaxDigits ||
            freeRecord() >= kMaxDigits;
 }
 
 // ---- operations ---------------------------------------------------------------
 
+namespace {
+
+std::string slotName(int slot) {
+    return std::string(1, kSlotLetters[static_cast<std::size_t>(slot)]);
+}
+
+void fillRecord(DigitRecord& r, int position, const std::string& name) {
+    r.number = static_cast<std::uint8_t>(position + 1);
+    r.setName(name);
+    r.setSegmentMask(kAllSegments);
+}
+
+}  // namespace
+
+EditOutcome FontEditor::change(const std::string& label, int record,
+                               const std::function<void(Project&)>& edit, EditOutcome outcome) {
+    return document_.apply({label, DesignTable::Digits, record}, [&](Project& p) {
+        edit(p);
+        return outcome;
+    });
+}
+
 EditOutcome FontEditor::setDefineBit(int record, int bit, bool on) {
     if (!isListed(record) || bit < 0 || bit >= kSegmentSlots) return EditOutcome::nothing();
-    DigitRecord& r = at(record);
     const auto m = static_cast<std::uint16_t>(1u << bit);
-    r.setSegmentMask(on ? (r.segmentMask() | m) : (r.segmentMask() & ~m));
-    return EditOutcome::done(true, record);
+    return change(
+        "Segment Define " + at(record).nameText() + " " + defineBoxCaption(bit) +
+            (on ? " on" : " off"),
+        record,
+        [&](Project& p) {
+            DigitRecord& r = p.digitTable[static_cast<std::size_t>(record)];
+            r.setSegmentMask(on ? (r.segmentMask() | m) : (r.segmentMask() & ~m));
+        },
+        EditOutcome::done());
 }
 
 EditOutcome FontEditor::chooseSegmentSize(int item) {
     if (item != 0 && item != 1) return EditOutcome::nothing();
     const int kind = item == 0 ? 8 : 14;
-    project_.header.segmentSize = static_cast<std::uint8_t>(kind);
+    EditOutcome outcome =
+        document_.apply({kind == 8 ? "Seg num 8 seg" : "Seg num 14 seg", DesignTable::Settings,
+                         settingsField(&ProjectHeader::segmentSize)},
+                        [&](Project& p) {
+                            p.header.segmentSize = static_cast<std::uint8_t>(kind);
+                            return EditOutcome::done(Selection::row(0), Selection::row(0));
+                        });
     setup_.setCharSegmentKind(kind);
     setup_.setTextSegmentKind(kind);
-    return EditOutcome::done(true, 0);
+    return outcome;
 }
 
 EditOutcome FontEditor::assignSegment(int record, int line) {
     if (!isListed(record) || !isLine(line))
         return EditOutcome::refuse("Please select Char of font !");
-    at(record).segments[line] = grid_.currentRamBit();
-    return EditOutcome::done(true, record);
+    const RamPair bit = grid_.currentRamBit();
+    return change(
+        "Assign Seg " + at(record).nameText() + " (" + slotName(line) + ")", record,
+        [&](Project& p) { p.digitTable[static_cast<std::size_t>(record)].segments[line] = bit; },
+        EditOutcome::done());
 }
 
 EditOutcome FontEditor::cleanSegment(int record, int line) {
     if (!isListed(record) || !isLine(line)) return EditOutcome::refuse("Please select font !");
-    at(record).segments[line] = {0, 0};
-    return EditOutcome::done(true, record);
+    return change(
+        "Clean Seg " + at(record).nameText() + " (" + slotName(line) + ")", record,
+        [&](Project& p) {
+            p.digitTable[static_cast<std::size_t>(record)].segments[line] = {0, 0};
+        },
+        EditOutcome::done(Selection::keep(), Selection::none()));
 }
 
 EditOutcome FontEditor::showSegment(int record, int line, ShowSequence& steps) const {
@@ -150,7 +191,8 @@ EditOutcome FontEditor::showSegment(int record, int line, ShowSequence& steps) c
     if (pair.bitMask == 0) return EditOutcome::refuse("This Icon is empty!");
     if (const auto step = toggleStep(grid_, pair)) steps.push_back(*step);
     // Repeated presses walk through the segments.
-    return EditOutcome::done(false, line + 1 < slotCount() ? line + 1 : -1);
+    return EditOutcome::done(Selection::keep(),
+                             line + 1 < slotCount() ? Selection::row(line + 1) : Selection::keep());
 }
 
 EditOutcome FontEditor::showFont(int record, ShowSequence& steps) const {
@@ -162,7 +204,7 @@ EditOutcome FontEditor::showFont(int record, ShowSequence& steps) const {
         if (cell && *cell < kGridCells) steps.push_back(ShowStep::set(*cell, true));
         steps.push_back(ShowStep::pause(kShowFontPause));
     }
-    return EditOutcome::done(false);
+    return EditOutcome::done();
 }
 
 EditOutcome FontEditor::copy(int record) {
@@ -174,7 +216,7 @@ EditOutcome FontEditor::copy(int record) {
     RamPair bit = grid_.currentRamBit();
     bit.bitMask = 0;
     grid_.setCurrentRamBit(bit);
-    return EditOutcome::done(false);
+    return EditOutcome::done();
 }
 
 EditOutcome FontEditor::paste(int record) {
@@ -198,71 +240,94 @@ EditOutcome FontEditor::paste(int record) {
             return EditOutcome::refuse("Paste function fail, Please try again!");
         pasted[static_cast<std::size_t>(s)] = {static_cast<std::uint8_t>(address), from.bitMask};
     }
-    std::copy(pasted.begin(), pasted.end(), at(record).segments);
+    EditOutcome outcome = change(
+        "Paste " + at(record).nameText(), record,
+        [&](Project& p) {
+            std::copy(pasted.begin(), pasted.end(),
+                      p.digitTable[static_cast<std::size_t>(record)].segments);
+        },
+        EditOutcome::done(Selection::keep(), Selection::row(0)));
     // Each Copy serves one Paste.
     for (RamPair& p : clipboard_) p.bitMask = 0;
     grid_.setCurrentRamBit({target.ramAddress, 0});
-    return EditOutcome::done(true, 0);
+    return outcome;
 }
 
 EditOutcome FontEditor::add(const std::string& name) {
     if (name.empty()) return EditOutcome::refuse(kNoName);
     if (full()) return EditOutcome::refuse(kTooMany);
     const int p = freeRecord();
-    DigitRecord& r = at(p);
-    r.number = static_cast<std::uint8_t>(p + 1);
-    r.setName(name);
-    r.setSegmentMask(kAllSegments);
-    ++project_.header.fontCount;
-    ++project_.header.digitCount;
-    return EditOutcome::done(true, p);
+    return change(
+        "Add Font " + name, p,
+        [&](Project& design) {
+            fillRecord(design.digitTable[static_cast<std::size_t>(p)], p, name);
+            ++design.header.fontCount;
+            ++design.header.digitCount;
+        },
+        EditOutcome::done(Selection::row(p), Selection::none()));
 }
 
 EditOutcome FontEditor::insert(int record, const std::string& name) {
     if (name.empty()) return EditOutcome::refuse(kNoName);
     if (!isListed(record)) return EditOutcome::nothing();
     if (full()) return EditOutcome::refuse(kTooMany);
-    openRow(project_.digitTable, record, freeRecord());
-    DigitRecord& r = at(record);
-    r = {};
-    r.number = static_cast<std::uint8_t>(record + 1);
-    r.setName(name);
-    r.setSegmentMask(kAllSegments);
-    ++project_.header.digitCount;
-    ++project_.header.fontCount;
-    return EditOutcome::done(true, record);
+    const int n = freeRecord();
+    return change(
+        "Insert Font " + name, record,
+        [&](Project& design) {
+            openRow(design.digitTable, record, n);
+            DigitRecord& r = design.digitTable[static_cast<std::size_t>(record)];
+            r = {};
+            fillRecord(r, record, name);
+            ++design.header.digitCount;
+            ++design.header.fontCount;
+        },
+        EditOutcome::done(Selection::row(record), Selection::none()));
 }
 
 EditOutcome FontEditor::remove(int record) {
     if (!isListed(record)) return EditOutcome::nothing();
-    closeRow(project_.digitTable, record, freeRecord());
-    // Counts from a foreign file may already be 0; they never wrap.
-    if (project_.header.fontCount > 0) --project_.header.fontCount;
-    if (project_.header.digitCount > 0) --project_.header.digitCount;
-    return EditOutcome::done(true, 0);
+    const int n = freeRecord();
+    return change(
+        "Delete Font " + at(record).nameText(), record,
+        [&](Project& design) {
+            closeRow(design.digitTable, record, n);
+            // Counts from a foreign file may already be 0; they never wrap.
+            if (design.header.fontCount > 0) --design.header.fontCount;
+            if (design.header.digitCount > 0) --design.header.digitCount;
+        },
+        EditOutcome::done(Selection::row(0), Selection::none()));
 }
 
 EditOutcome FontEditor::rename(int record, const std::string& name) {
     if (name.empty()) return EditOutcome::refuse(kNoName);
     if (!isListed(record)) return EditOutcome::nothing();
-    at(record).setName(name);
-    return EditOutcome::done(true, record);
+    return change(
+        "Rename Font " + at(record).nameText() + " to " + name, record,
+        [&](Project& p) { p.digitTable[static_cast<std::size_t>(record)].setName(name); },
+        EditOutcome::done(Selection::row(record), Selection::none()));
 }
 
 EditOutcome FontEditor::moveTo(int record, int q) {
-    if (q < 0 || q > project_.header.digitCount) return EditOutcome::done(false, record);
+    if (q < 0 || q > project().header.digitCount) return EditOutcome::done();
     // Only listed positions take part, so no free record is ever moved.
     const int listed = static_cast<int>(names().size());
-    if (!isListed(record) || q == record || q >= listed) return EditOutcome::done(false, -1);
-    const DigitRecord held = at(record);
-    if (q < record) {
-        openRow(project_.digitTable, q, record);
-    } else {
-        closeRow(project_.digitTable, record, q + 1);
-    }
-    at(q) = held;
-    at(q).number = static_cast<std::uint8_t>(q + 1);
-    return EditOutcome::done(true, q);
+    if (!isListed(record) || q == record || q >= listed)
+        return EditOutcome::done(Selection::none(), Selection::none());
+    return change(
+        "Font Pos " + at(record).nameText() + " to " + std::to_string(q + 1), q,
+        [&](Project& p) {
+            const DigitRecord held = p.digitTable[static_cast<std::size_t>(record)];
+            if (q < record) {
+                openRow(p.digitTable, q, record);
+            } else {
+                closeRow(p.digitTable, record, q + 1);
+            }
+            DigitRecord& to = p.digitTable[static_cast<std::size_t>(q)];
+            to = held;
+            to.number = static_cast<std::uint8_t>(q + 1);
+        },
+        EditOutcome::done(Selection::row(q), Selection::none()));
 }
 
 }  // namespace lumadex

@@ -6,18 +6,23 @@
 //
 // A record argument is the selected row of the digit list (-1 for none), a
 // line argument the selected row of the segment list (-1 for none); each row
-// is the record or slot of the same number.
+// is the record or slot of the same number. Every change goes through the
+// design document as one step named after the button and the digit
+// ("Assign Seg SEG_HR (A)"); an outcome's select is the digit list's row,
+// its line the segment list's.
 #pragma once
 
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/edit/edit_outcome.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
-#include "core/panel/edit_outcome.h"
 #include "core/panel/segment_figure.h"
 #include "core/panel/show_sequence.h"
 
@@ -32,7 +37,7 @@ inline constexpr int kDigitNameLength = sizeof(DigitRecord::name) - 1;
 
 class FontEditor {
 public:
-    FontEditor(Project& project, PanelGrid& grid, PanelSetup& setup);
+    FontEditor(ProjectDocument& document, PanelGrid& grid, PanelSetup& setup);
 
     // ---- what the page shows ----------------------------------------------
     // Names of the records before the first free one, at most digitCount and
@@ -66,14 +71,17 @@ public:
     // record's mask follows. No selection: nothing.
     EditOutcome setDefineBit(int record, int bit, bool on);
     // The 8/14 box: item 0 sets segmentSize 8, item 1 14, and both the Char
-    // and Text pages' segment kinds with it. select = 0 (record 0 shown).
+    // and Text pages' segment kinds with it. select = 0 (record 0 shown),
+    // line = 0.
     EditOutcome chooseSegmentSize(int item);
     // "Assign Seg": the slot of the line takes the current RAM bit as it is.
+    // The same line stays selected.
     EditOutcome assignSegment(int record, int line);
-    // "Clean Seg": the slot of the line becomes empty.
+    // "Clean Seg": the slot of the line becomes empty; the segment list is
+    // left without a selection.
     EditOutcome cleanSegment(int record, int line);
-    // "ShowSeg": the step that toggles the slot's bit; select = the next
-    // segment line when there is one, else -1.
+    // "ShowSeg": the step that toggles the slot's bit; line = the next
+    // segment line when there is one, else keep.
     EditOutcome showSegment(int record, int line, ShowSequence& steps) const;
     // "ShowFont": every bound slot on, in slot order, with a pause of weight
     // 127 after every slot, bound or not; nothing goes off first.
@@ -85,9 +93,10 @@ public:
     // from the clipboard's segment A to the current RAM bit. Empty pairs
     // arrive empty (0,0); when any other pair would leave the RAM, nothing
     // changes. Afterwards the clipboard and the current RAM bit's mask are
-    // empty. select = 0 (segment line 0).
+    // empty. line = 0.
     EditOutcome paste(int record);
-    // "Add": a new record with the name after the last one. select = it.
+    // "Add": a new record with the name after the last one. select = it,
+    // with no segment line.
     EditOutcome add(const std::string& name);
     // "Insert ": a new record with the name at the selected position.
     EditOutcome insert(int record, const std::string& name);
@@ -95,11 +104,9 @@ public:
     EditOutcome remove(int record);
     // "Rename". select = the record.
     EditOutcome rename(int record, const std::string& name);
-    // The position box chose q for the selected record. Accepted with
-    // changed = true and select = q after a move; accepted with changed =
-    // false and select = -1 (list refilled without a selection) when nothing
-    // moves; when q is beyond digitCount nothing happens and select = the
-    // record, which stays selected.
+    // The position box chose q for the selected record. After a move
+    // select = q; when nothing moves the list is left without a selection
+    // (none); when q is beyond digitCount nothing happens at all (keep).
     EditOutcome moveTo(int record, int q);
 
     // The clipboard (empty pairs at start).
@@ -108,14 +115,18 @@ public:
 private:
     bool isListed(int record) const;
     bool isLine(int line) const { return line >= 0 && line < slotCount(); }
-    int freeRecord() const { return firstFree(project_.digitTable); }
+    const Project& project() const { return document_.project(); }
+    int freeRecord() const { return firstFree(project().digitTable); }
     bool full() const;
-    DigitRecord& at(int record) { return project_.digitTable[static_cast<std::size_t>(record)]; }
     const DigitRecord& at(int record) const {
-        return project_.digitTable[static_cast<std::size_t>(record)];
+        return project().digitTable[static_cast<std::size_t>(record)];
     }
+    // Runs a change of the digit table (and the counts of the header) as one
+    // step about a record.
+    EditOutcome change(const std::string& label, int record,
+                       const std::function<void(Project&)>& edit, EditOutcome outcome);
 
-    Project& project_;
+    ProjectDocument& document_;
     PanelGrid& grid_;
     PanelSetup& setup_;
     std::array<RamPair, kSegmentSlots> clipboard_{};

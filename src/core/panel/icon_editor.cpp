@@ -15,7 +15,8 @@ constexpr const char* kTooMany = "Too many Icon,not more than 100";
 
 }  // namespace
 
-IconEditor::IconEditor(Project& project, PanelGrid& grid) : project_(project), grid_(grid) {}
+IconEditor::IconEditor(ProjectDocument& document, PanelGrid& grid)
+    : document_(document), grid_(grid) {}
 
 std::vector<std::string> IconEditor::names() const {
     std::vector<std::string> out;
@@ -28,23 +29,39 @@ std::string IconEditor::bitText(int position) const {
     return GridCell::ramBitText({at(position).ramAddress, at(position).bitMask});
 }
 
+EditOutcome IconEditor::change(const std::string& label, int position,
+                               const std::function<void(IconTable&)>& edit, Selection select) {
+    return document_.apply({label, DesignTable::Icons, position}, [&](Project& p) {
+        edit(p.iconTable);
+        return EditOutcome::done(select);
+    });
+}
+
 EditOutcome IconEditor::update(int selected) {
     if (!isListed(selected)) return EditOutcome::refuse(kNoSelection);
     const RamPair bit = grid_.currentRamBit();
-    at(selected).ramAddress = bit.ramAddress;
-    at(selected).bitMask = bit.bitMask;
-    return EditOutcome::done(true, selected);
+    return change(
+        "Update Icon " + at(selected).nameText(), selected,
+        [&](IconTable& t) {
+            t[static_cast<std::size_t>(selected)].ramAddress = bit.ramAddress;
+            t[static_cast<std::size_t>(selected)].bitMask = bit.bitMask;
+        },
+        Selection::row(selected));
 }
 
 EditOutcome IconEditor::add(const std::string& name) {
     if (name.empty()) return EditOutcome::refuse(kNoName);
     const int n = count();
     if (n >= kMaxIcons) return EditOutcome::refuse(kTooMany);
-    IconRecord& r = at(n);
-    r = {};
-    r.number = static_cast<std::uint8_t>(n + 1);
-    r.setName(name);
-    return EditOutcome::done(true, n);
+    return change(
+        "Add Icon " + name, n,
+        [&](IconTable& t) {
+            IconRecord& r = t[static_cast<std::size_t>(n)];
+            r = {};
+            r.number = static_cast<std::uint8_t>(n + 1);
+            r.setName(name);
+        },
+        Selection::row(n));
 }
 
 EditOutcome IconEditor::insert(int selected, const std::string& name) {
@@ -52,38 +69,53 @@ EditOutcome IconEditor::insert(int selected, const std::string& name) {
     if (!isListed(selected)) return EditOutcome::refuse(kNoSelection);
     const int n = count();
     if (n >= kMaxIcons) return EditOutcome::refuse(kTooMany);
-    openRow(project_.iconTable, selected, n);
-    IconRecord& r = at(selected);
-    r = {};
-    r.number = static_cast<std::uint8_t>(selected + 1);
-    r.setName(name);
-    return EditOutcome::done(true, selected);
+    return change(
+        "Insert Icon " + name, selected,
+        [&](IconTable& t) {
+            openRow(t, selected, n);
+            IconRecord& r = t[static_cast<std::size_t>(selected)];
+            r = {};
+            r.number = static_cast<std::uint8_t>(selected + 1);
+            r.setName(name);
+        },
+        Selection::row(selected));
 }
 
 EditOutcome IconEditor::remove(int selected) {
     if (!isListed(selected)) return EditOutcome::refuse(kNoSelection);
-    closeRow(project_.iconTable, selected, count());
-    return EditOutcome::done(true, selected);
+    const int n = count();
+    return change(
+        "Delete Icon " + at(selected).nameText(), selected,
+        [&](IconTable& t) { closeRow(t, selected, n); }, Selection::row(selected));
 }
 
 EditOutcome IconEditor::clear(int selected) {
     if (!isListed(selected)) return EditOutcome::refuse(kNoSelection);
-    at(selected).bitMask = 0;
-    return EditOutcome::done(true, selected);
+    return change(
+        "Clear Icon " + at(selected).nameText(), selected,
+        [&](IconTable& t) { t[static_cast<std::size_t>(selected)].bitMask = 0; },
+        Selection::row(selected));
 }
 
 EditOutcome IconEditor::clearAll(bool confirmed) {
     if (!confirmed) return EditOutcome::ask("Do you want to clean  all the Icon?");
-    for (int i = 0; i < count(); ++i) at(i).bitMask = 0;
-    return EditOutcome::done(true, 0);
+    const int n = count();
+    return change(
+        "Clear All icons", -1,
+        [&](IconTable& t) {
+            for (int i = 0; i < n; ++i) t[static_cast<std::size_t>(i)].bitMask = 0;
+        },
+        Selection::row(0));
 }
 
 EditOutcome IconEditor::rename(int selected, const std::string& name, bool confirmed) {
     if (!isListed(selected)) return EditOutcome::refuse(kNoSelection);
     if (name.empty()) return EditOutcome::refuse(kNoName);
     if (!confirmed) return EditOutcome::ask("Do you want to change name of the Icon?");
-    at(selected).setName(name);
-    return EditOutcome::done(true, selected);
+    return change(
+        "Change Name " + at(selected).nameText() + " to " + name, selected,
+        [&](IconTable& t) { t[static_cast<std::size_t>(selected)].setName(name); },
+        Selection::row(selected));
 }
 
 EditOutcome IconEditor::show(int selected, ShowSequence& steps) const {
@@ -92,7 +124,7 @@ EditOutcome IconEditor::show(int selected, ShowSequence& steps) const {
     const IconRecord& r = at(selected);
     if (r.bitMask == 0) return EditOutcome::refuse("This Icon is empty!");
     if (const auto step = toggleStep(grid_, {r.ramAddress, r.bitMask})) steps.push_back(*step);
-    return EditOutcome::done(false, selected);
+    return EditOutcome::done(Selection::row(selected));
 }
 
 }  // namespace lumadex

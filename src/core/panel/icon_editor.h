@@ -1,13 +1,17 @@
 // The Icon page's editor over IconTable: the named single-bit indicators of
 // the panel, each bound to one RAM bit (bitMask 0: not bound yet). A
 // selection argument is the selected row of the icon list, -1 for none.
+// Every change goes through the design document as one step named after the
+// button and the icon ("Add Icon PLAY").
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/edit/edit_outcome.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
-#include "core/panel/edit_outcome.h"
 #include "core/panel/show_sequence.h"
 
 namespace lumadex {
@@ -20,7 +24,7 @@ inline constexpr int kIconNameLength = sizeof(IconRecord::name) - 1;
 
 class IconEditor {
 public:
-    IconEditor(Project& project, PanelGrid& grid);
+    IconEditor(ProjectDocument& document, PanelGrid& grid);
 
     // Names of the icons in use, in table order.
     std::vector<std::string> names() const;
@@ -47,12 +51,15 @@ public:
     EditOutcome show(int selected, ShowSequence& steps) const;
 
 private:
-    int count() const { return tableCount(project_.iconTable); }
+    const Project& project() const { return document_.project(); }
+    int count() const { return tableCount(project().iconTable); }
     bool isListed(int selected) const { return selected >= 0 && selected < count(); }
-    IconRecord& at(int p) { return project_.iconTable[static_cast<std::size_t>(p)]; }
-    const IconRecord& at(int p) const { return project_.iconTable[static_cast<std::size_t>(p)]; }
+    const IconRecord& at(int p) const { return project().iconTable[static_cast<std::size_t>(p)]; }
+    // Runs a change of the icon at a position as one step.
+    EditOutcome change(const std::string& label, int position,
+                       const std::function<void(IconTable&)>& edit, Selection select);
 
-    Project& project_;
+    ProjectDocument& document_;
     PanelGrid& grid_;
 };
 

@@ -1,5 +1,7 @@
 #include "core/panel/panel_grid.h"
 
+#include <algorithm>
+
 #include "core/panel/grid_cell.h"
 
 namespace lumadex {
@@ -19,6 +21,19 @@ PanelGrid::PanelGrid(const ProjectHeader& header, Board& board, ReceiveFrame& re
     : header_(header), board_(board), receiveFrame_(receiveFrame) {
     enabled_.set();
     addressEnabled_.set();
+}
+
+void PanelGrid::addListener(PanelGridListener* listener) {
+    listeners_.push_back(listener);
+}
+
+void PanelGrid::removeListener(PanelGridListener* listener) {
+    std::erase(listeners_, listener);
+}
+
+template <class Call>
+void PanelGrid::tell(Call&& call) {
+    for (PanelGridListener* listener : listeners_) call(*listener);
 }
 
 bool PanelGrid::cellOn(int cell) const {
@@ -58,12 +73,14 @@ void PanelGrid::setGridCell(int cell, bool on) {
 void PanelGrid::cellChanged(int cell) {
     const RamPair bit = GridCell::ramBit(cell);
     currentRamBit_ = bit;
+    ramBitPicked_ = true;
     std::uint8_t& byte = image_[bit.ramAddress];
     if (on_.test(cell))
         byte = static_cast<std::uint8_t>(byte | bit.bitMask);
     else
         byte = static_cast<std::uint8_t>(byte & ~bit.bitMask);
-    if (listener_) listener_->cellChanged(cell, on_.test(cell), currentRamBit_);
+    const bool on = on_.test(cell);
+    tell([&](PanelGridListener& l) { l.cellChanged(cell, on, currentRamBit_); });
     if (!batch_) SendBoardCommand(board_, kCmdWriteRam, bit.ramAddress, byte);
 }
 
@@ -91,7 +108,7 @@ void PanelGrid::allCellsOff() {
 void PanelGrid::setAddressLit(int address, bool lit) {
     if (addressLit_.test(address) == lit) return;
     addressLit_.set(address, lit);
-    if (listener_) listener_->addressLitChanged(address, lit);
+    tell([&](PanelGridListener& l) { l.addressLitChanged(address, lit); });
 }
 
 void PanelGrid::resetAddressLabels() {
@@ -104,13 +121,13 @@ void PanelGrid::applyGridExtent() {
         const bool enabled = PanelGeometry::cellEnabled(header_.driverIc, header_.modeSet, k);
         if (enabled_.test(k) == enabled) continue;
         enabled_.set(k, enabled);
-        if (listener_) listener_->cellEnabledChanged(k, enabled);
+        tell([&](PanelGridListener& l) { l.cellEnabledChanged(k, enabled); });
     }
     for (int a = 0; a < kRamBytes; ++a) {
         const bool enabled = PanelGeometry::addressEnabled(header_.driverIc, header_.modeSet, a);
         if (addressEnabled_.test(a) == enabled) continue;
         addressEnabled_.set(a, enabled);
-        if (listener_) listener_->addressEnabledChanged(a, enabled);
+        tell([&](PanelGridListener& l) { l.addressEnabledChanged(a, enabled); });
     }
 }
 

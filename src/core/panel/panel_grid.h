@@ -13,6 +13,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/board/board.h"
 #include "core/board/receive_frame.h"
@@ -28,8 +29,11 @@ public:
     // current RAM bit 0,0.
     PanelGrid(const ProjectHeader& header, Board& board, ReceiveFrame& receiveFrame);
 
-    // The one listener that mirrors the grid (the window); may be null.
-    void setListener(PanelGridListener* listener) { listener_ = listener; }
+    // Those that mirror the grid: the panel editor's cells, and any other
+    // view of the lit display. Each is told every change, in the order they
+    // were added.
+    void addListener(PanelGridListener* listener);
+    void removeListener(PanelGridListener* listener);
 
     // ---- state --------------------------------------------------------
     // Out-of-range cells and addresses read as off / disabled / 0.
@@ -46,6 +50,9 @@ public:
     void setCurrentRamBit(RamPair bit) { currentRamBit_ = bit; }
     // "0x0A,0x80".
     std::string currentRamBitText() const;
+    // True once any cell has changed state: only then has a RAM bit been
+    // picked (Turn All Off later sets it to 0,0, still a pick).
+    bool ramBitPicked() const { return ramBitPicked_; }
 
     // True only inside the operations below that send one command for many
     // cells; cells changed meanwhile send nothing of their own.
@@ -61,6 +68,9 @@ public:
     // cell already in the state, or a number outside 0..511, changes nothing
     // and sends nothing. Disabled cells are set all the same.
     void setGridCell(int cell, bool on);
+    // A user's click on a cell: it takes the other state, as setGridCell
+    // does it.
+    void toggleCell(int cell) { setGridCell(cell, !cellOn(cell)); }
 
     // Sets the cells of one address: all eight columns for a VFD IC, the low
     // four for an LCD driver.
@@ -112,11 +122,13 @@ private:
     void cellChanged(int cell);
     void setAddressLit(int address, bool lit);
     int driverIc() const { return header_.driverIc; }
+    template <class Call>
+    void tell(Call&& call);
 
     const ProjectHeader& header_;
     Board& board_;
     ReceiveFrame& receiveFrame_;
-    PanelGridListener* listener_ = nullptr;
+    std::vector<PanelGridListener*> listeners_;
 
     std::array<std::uint8_t, kRamBytes> image_{};
     std::bitset<kGridCells> on_;
@@ -124,6 +136,7 @@ private:
     std::bitset<kRamBytes> addressEnabled_;
     std::bitset<kRamBytes> addressLit_;
     RamPair currentRamBit_{0, 0};
+    bool ramBitPicked_ = false;
     bool batch_ = false;
 };
 

@@ -1,5 +1,6 @@
-// What the RAM bit grid tells the window that mirrors it. Every call reports
-// a state that really changed; the window only copies it into its controls.
+// What the RAM bit grid tells those that mirror it (the panel editor's cells,
+// a view of the lit panel). Every call reports a state that really changed;
+// a listener only copies it into what it shows.
 #pragma once
 
 #include "core/model/project.h"
@@ -11,7 +12,7 @@ public:
     virtual ~PanelGridListener() = default;
 
     // Cell 0..511 went on or off; it is now the current RAM bit, which the
-    // window shows in red in its RAM bit edits.
+    // panel editor shows in red in its RAM bit edits.
     virtual void cellChanged(int /*cell*/, bool /*on*/, RamPair /*currentRamBit*/) {}
     // A cell or an address label became usable or unusable by the user.
     virtual void cellEnabledChanged(int /*cell*/, bool /*enabled*/) {}

@@ -1,13 +1,15 @@
 // The choice of the driver IC and of its display mode in the panel editor.
-// It changes driverIc and modeSet in the header, clears the display when the
-// IC changes, resizes the grid to the new geometry and tells the board the
-// mode. The window fills its lists from modeItems() and shows modeText().
+// It changes driverIc and modeSet in the header (a step of the design
+// document each), clears the display when the IC changes, resizes the grid
+// to the new geometry and tells the board the mode. The window fills its
+// lists from modeItems() and shows modeText().
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/board/board.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
 #include "core/panel/panel_grid.h"
 
@@ -15,7 +17,7 @@ namespace lumadex {
 
 class PanelSetup {
 public:
-    PanelSetup(ProjectHeader& header, PanelGrid& grid, Board& board);
+    PanelSetup(ProjectDocument& document, PanelGrid& grid, Board& board);
 
     // A click on the driver list item driverIc (0..4). Ignored (false) while
     // the refresh is suppressed, or for a position outside the
@@ -63,7 +65,9 @@ public:
     std::string modeText() const;
 
 private:
-    ProjectHeader& header_;
+    const ProjectHeader& header() const { return document_.project().header; }
+
+    ProjectDocument& document_;
     PanelGrid& grid_;
     Board& board_;
     bool refreshSuppressed_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/board/receive_frame.h"
+#include "core/edit/project_document.h"
 #include "core/panel/cross_direct_editor.h"
 #include "core/panel/font_editor.h"
 #include "core/panel/grid_cell.h"
@@ -40,9 +41,12 @@ public:
 
 // A dark grid with nothing on the other end, to make steps from and to play
 // them on ahead of the board, and the panel setup the Font page's editor needs.
+// A grid and setup of their own over the design, for editors that only read
+// it: names and Show steps change nothing.
 struct ScratchPanel {
-    explicit ScratchPanel(ProjectHeader& header)
-        : grid(header, board, frame), setup(header, grid, board) {}
+    explicit ScratchPanel(Project& project)
+        : document(project), grid(project.header, board, frame), setup(document, grid, board) {}
+    ProjectDocument document;
     SilentBoard board;
     ReceiveFrame frame;
     PanelGrid grid;
@@ -80,19 +84,14 @@ bool showWhatIsWalk(ShowWhat what) {
 
 std::vector<std::string> showNames(Project& project, ShowWhat what) {
     // The editors' own lists, so that a name means what the page lists.
+    ScratchPanel panel(project);
     switch (what) {
         case ShowWhat::Text:
-        case ShowWhat::Texts: return TextEditor(project).names();
+        case ShowWhat::Texts: return TextEditor(panel.document).names();
         case ShowWhat::Digit:
-        case ShowWhat::Digits: {
-            ScratchPanel panel(project.header);
-            return FontEditor(project, panel.grid, panel.setup).names();
-        }
+        case ShowWhat::Digits: return FontEditor(panel.document, panel.grid, panel.setup).names();
         case ShowWhat::Icon:
-        case ShowWhat::Icons: {
-            ScratchPanel panel(project.header);
-            return IconEditor(project, panel.grid).names();
-        }
+        case ShowWhat::Icons: return IconEditor(panel.document, panel.grid).names();
         default: return {};
     }
 }
@@ -126,8 +125,8 @@ std::vector<BoundRamBit> boundRamBits(Project& project) {
         bits[static_cast<std::size_t>(at)].users.push_back(std::move(user));
     };
     {
-        ScratchPanel panel(project.header);
-        const FontEditor font(project, panel.grid, panel.setup);
+        ScratchPanel panel(project);
+        const FontEditor font(panel.document, panel.grid, panel.setup);
         const std::vector<std::string> digits = font.names();
         for (std::size_t d = 0; d < digits.size(); ++d)
             for (int slot = 0; slot < font.slotCount(); ++slot)
@@ -233,20 +232,21 @@ ShowSequence pageSteps(Project& project, ShowWhat what, int position, ScratchPan
     switch (what) {
         case ShowWhat::Text:
         case ShowWhat::Texts:
-            refused = TextEditor(project).showText(position, steps).refused();
+            refused = TextEditor(panel.document).showText(position, steps).refused();
             break;
         case ShowWhat::Digit:
         case ShowWhat::Digits:
-            refused =
-                FontEditor(project, panel.grid, panel.setup).showFont(position, steps).refused();
+            refused = FontEditor(panel.document, panel.grid, panel.setup)
+                          .showFont(position, steps)
+                          .refused();
             break;
         case ShowWhat::Icon:
         case ShowWhat::Icons:
-            refused = IconEditor(project, panel.grid).show(position, steps).refused();
+            refused = IconEditor(panel.document, panel.grid).show(position, steps).refused();
             break;
         case ShowWhat::Cross: {
             std::vector<int> marks;  // the text list's marks; there is no list here
-            refused = CrossDirectEditor(project).showCross(steps, marks).refused();
+            refused = CrossDirectEditor(panel.document).showCross(steps, marks).refused();
             break;
         }
         case ShowWhat::Segments: steps.push_back(ShowStep::set(position, true)); break;
@@ -283,7 +283,7 @@ PanelShowPlan planPanelShow(Project& project, const PanelShowChoice& choice, Sho
 
     // Each element's steps come from a grid that has played everything
     // before them, so a toggle (an icon's press) sees what the board shows.
-    ScratchPanel panel(project.header);
+    ScratchPanel panel(project);
     auto addPart = [&](std::string name, ShowWhat what, int position) {
         ShowPart part{std::move(name), {}};
         if (!plan.run.empty()) {

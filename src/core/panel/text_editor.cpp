@@ -31,26 +31,45 @@ std::string hex2(unsigned value) {
 
 }  // namespace
 
-TextEditor::TextEditor(Project& project) : project_(project) {}
+TextEditor::TextEditor(ProjectDocument& document) : document_(document) {}
+
+EditOutcome TextEditor::change(const std::string& label, int message,
+                               const std::function<void(Project&)>& edit, EditOutcome outcome) {
+    EditOutcome done = document_.apply({label, DesignTable::Texts, message}, [&](Project& p) {
+        edit(p);
+        return outcome;
+    });
+    if (done.accepted()) crossMarks_.clear();
+    return done;
+}
+
+std::vector<std::string> TextEditor::listLines() const {
+    std::vector<std::string> out = names();
+    for (const int m : crossMarks_)
+        if (m >= 0 && m < static_cast<int>(out.size()))
+            out[static_cast<std::size_t>(m)] =
+                CrossDirectEditor::markedLine(out[static_cast<std::size_t>(m)]);
+    return out;
+}
 
 bool TextEditor::isMessage(int message) const {
-    return message >= 0 && message < tableCount(project_.textTable);
+    return message >= 0 && message < tableCount(project().textTable);
 }
 
 int TextEditor::usedCells() const {
-    return std::min<int>(project_.header.digitCount, kTextCells);
+    return std::min<int>(project().header.digitCount, kTextCells);
 }
 
 std::vector<std::string> TextEditor::names() const {
     std::vector<std::string> out;
-    const int n = tableCount(project_.textTable);
+    const int n = tableCount(project().textTable);
     for (int i = 0; i < n; ++i)
-        out.push_back(project_.textTable[static_cast<std::size_t>(i)].nameText());
+        out.push_back(project().textTable[static_cast<std::size_t>(i)].nameText());
     return out;
 }
 
 std::vector<std::string> TextEditor::characterNames(int kind) const {
-    const CharTable& table = project_.charTable(kind);
+    const CharTable& table = project().charTable(kind);
     std::vector<std::string> out;
     const int n = tableCount(table);
     for (int i = 0; i < n; ++i) out.push_back(table[static_cast<std::size_t>(i)].nameText());
@@ -59,16 +78,16 @@ std::vector<std::string> TextEditor::characterNames(int kind) const {
 
 std::string TextEditor::cellText(std::uint8_t value) const {
     if (value == kEmptyCell || value == kChar14Base) return std::string(kBlankName);
-    if (value < kCharCapacity) return project_.char8Table[value].nameText() + "  (8)";
+    if (value < kCharCapacity) return project().char8Table[value].nameText() + "  (8)";
     if (value > kChar14Base && value < kChar14Base + kCharCapacity)
-        return project_.char14Table[value - kChar14Base].nameText() + "  (14)";
+        return project().char14Table[value - kChar14Base].nameText() + "  (14)";
     return "0x" + hex2(value);
 }
 
 std::vector<std::string> TextEditor::arrayLines(int message) const {
     static const TextRecord kBlank{};
     const TextRecord& record = message >= 0 && message < kTextCapacity
-                                   ? project_.textTable[static_cast<std::size_t>(message)]
+                                   ? project().textTable[static_cast<std::size_t>(message)]
                                    : kBlank;
     std::vector<std::string> out;
     const int cells = usedCells();
@@ -79,8 +98,8 @@ std::vector<std::string> TextEditor::arrayLines(int message) const {
 
 EditOutcome TextEditor::filled(int message, EditOutcome outcome) {
     if (!justSelected_ || message < 0 || message >= kTextCapacity) return outcome;
-    const TextRecord& record = project_.textTable[static_cast<std::size_t>(message)];
-    const int size = project_.header.segmentSize;
+    const TextRecord& record = project().textTable[static_cast<std::size_t>(message)];
+    const int size = project().header.segmentSize;
     const int cells = usedCells();
     for (int k = 0; k < cells; ++k) {
         const std::uint8_t v = record.cells[k];
@@ -100,14 +119,15 @@ EditOutcome TextEditor::filled(int message, EditOutcome outcome) {
 
 EditOutcome TextEditor::enterPage() {
     cellToSelect_ = -1;
-    return filled(0, EditOutcome::done(false, 0));
+    crossMarks_.clear();
+    return filled(0, EditOutcome::done(Selection::row(0)));
 }
 
 EditOutcome TextEditor::selectMessage(int message) {
     if (!isMessage(message)) return EditOutcome::nothing();
     justSelected_ = true;
     cellToSelect_ = 0;
-    return filled(message, EditOutcome::done(false, message));
+    return filled(message, EditOutcome::done(Selection::row(message)));
 }
 
 EditOutcome TextEditor::selectCell(int message, int cell) {
@@ -117,62 +137,79 @@ EditOutcome TextEditor::selectCell(int message, int cell) {
 
 EditOutcome TextEditor::addText(std::string_view name) {
     if (name.empty()) return EditOutcome::refuse("Please input new text name!");
-    TextTable& table = project_.textTable;
-    const int n = tableCount(table);
+    const int n = tableCount(project().textTable);
     if (n >= kTextCapacity) return EditOutcome::refuse("Too many Text,not more than 100");
-    TextRecord& record = table[static_cast<std::size_t>(n)];
-    record = TextRecord{};
-    record.number = static_cast<std::uint8_t>(n + 1);
-    record.setName(name);
     cellToSelect_ = -1;
-    return filled(n, EditOutcome::done(true, n));
+    return change(
+        "Add Text " + std::string(name), n,
+        [&](Project& p) {
+            TextRecord& record = p.textTable[static_cast<std::size_t>(n)];
+            record = TextRecord{};
+            record.number = static_cast<std::uint8_t>(n + 1);
+            record.setName(name);
+        },
+        EditOutcome::done(Selection::row(n)));
 }
 
 EditOutcome TextEditor::deleteText(int message, bool confirmed) {
     if (!confirmed) return EditOutcome::ask("Do you want to delete text?");
     if (!isMessage(message)) return EditOutcome::refuse("Please select text to be deleted !");
-    TextTable& table = project_.textTable;
-    const int n = tableCount(table);
-    for (int i = message; i + 1 < n; ++i) {
-        TextRecord& to = table[static_cast<std::size_t>(i)];
-        to = table[static_cast<std::size_t>(i + 1)];
-        to.number = static_cast<std::uint8_t>(i + 1);
-    }
-    table[static_cast<std::size_t>(n - 1)] = TextRecord{};
-    CrossDirectEditor(project_).messageDeleted(message);
+    const int n = tableCount(project().textTable);
     cellToSelect_ = -1;
-    return EditOutcome::done(true, message);
+    return change(
+        "Delete Txt " + project().textTable[static_cast<std::size_t>(message)].nameText(), message,
+        [&](Project& p) {
+            TextTable& table = p.textTable;
+            for (int i = message; i + 1 < n; ++i) {
+                TextRecord& to = table[static_cast<std::size_t>(i)];
+                to = table[static_cast<std::size_t>(i + 1)];
+                to.number = static_cast<std::uint8_t>(i + 1);
+            }
+            table[static_cast<std::size_t>(n - 1)] = TextRecord{};
+            CrossDirectEditor::messageDeleted(p, message);
+        },
+        EditOutcome::done(Selection::row(message)));
 }
 
 EditOutcome TextEditor::changeName(int message, std::string_view name, bool confirmed) {
     if (name.empty()) return EditOutcome::refuse("Please input new text name!");
     if (!confirmed) return EditOutcome::ask("Do you want to change name of the text?");
     if (!isMessage(message)) return EditOutcome::refuse("Please select text to change name !");
-    project_.textTable[static_cast<std::size_t>(message)].setName(name);
-    return EditOutcome::done(true, message);
+    return change(
+        "Change Name " + project().textTable[static_cast<std::size_t>(message)].nameText() +
+            " to " + std::string(name),
+        message, [&](Project& p) { p.textTable[static_cast<std::size_t>(message)].setName(name); },
+        EditOutcome::done(Selection::row(message)));
 }
 
 EditOutcome TextEditor::clearText(int message) {
     if (!isMessage(message))
         return EditOutcome::refuse("Please Select text character to be clear!");
-    TextRecord& record = project_.textTable[static_cast<std::size_t>(message)];
-    std::fill(std::begin(record.cells), std::end(record.cells), kEmptyCell);
     cellToSelect_ = 0;
-    return filled(message, EditOutcome::done(true, message));
+    return change(
+        "Clear Txt " + project().textTable[static_cast<std::size_t>(message)].nameText(), message,
+        [&](Project& p) {
+            TextRecord& record = p.textTable[static_cast<std::size_t>(message)];
+            std::fill(std::begin(record.cells), std::end(record.cells), kEmptyCell);
+        },
+        // The warning check reads the message as it is after the change,
+        // which leaves no cell to warn about.
+        EditOutcome::done(Selection::row(message)));
 }
 
-EditOutcome TextEditor::clearAll(int message, bool confirmed) {
+EditOutcome TextEditor::clearAll(int /*message*/, bool confirmed) {
     if (!confirmed) return EditOutcome::ask("Do you want to clear all text?");
-    TextTable& table = project_.textTable;
-    const int n = tableCount(table);
-    for (int i = 0; i < n; ++i) {
-        TextRecord& record = table[static_cast<std::size_t>(i)];
-        std::fill(std::begin(record.cells), std::end(record.cells), kEmptyCell);
-    }
+    const int n = tableCount(project().textTable);
     cellToSelect_ = 0;
-    EditOutcome outcome = filled(message, EditOutcome::done(true, 0));
-    outcome.select = 0;
-    return outcome;
+    return change(
+        "Clear All texts", -1,
+        [&](Project& p) {
+            for (int i = 0; i < n; ++i) {
+                TextRecord& record = p.textTable[static_cast<std::size_t>(i)];
+                std::fill(std::begin(record.cells), std::end(record.cells), kEmptyCell);
+            }
+        },
+        EditOutcome::done(Selection::row(0)));
 }
 
 EditOutcome TextEditor::updateChar(int message, int cell, int character, int kind) {
@@ -180,39 +217,51 @@ EditOutcome TextEditor::updateChar(int message, int cell, int character, int kin
     const int cells = usedCells();
     if (cell < 0 || cell >= cells)
         return EditOutcome::refuse("Please Select text character from Char array !");
-    if (character < 0 || character >= tableCount(project_.charTable(kind)))
+    if (character < 0 || character >= tableCount(project().charTable(kind)))
         return EditOutcome::refuse("Please Select character from Char list!");
-    project_.textTable[static_cast<std::size_t>(message)].cells[cell] =
-        static_cast<std::uint8_t>(kind == 8 ? character : kChar14Base + character);
+    const auto value = static_cast<std::uint8_t>(kind == 8 ? character : kChar14Base + character);
     cellToSelect_ = cell < cells - 1 ? cell + 1 : -1;
-    return filled(message, EditOutcome::done(true, message));
+    EditOutcome outcome = change(
+        "Update Char " + project().textTable[static_cast<std::size_t>(message)].nameText() + " (" +
+            std::to_string(cell + 1) + ") " + cellText(value),
+        message,
+        [&](Project& p) { p.textTable[static_cast<std::size_t>(message)].cells[cell] = value; },
+        EditOutcome::done(Selection::row(message)));
+    return filled(message, std::move(outcome));
 }
 
 EditOutcome TextEditor::clearChar(int message, int cell) {
     if (cell < 0 || cell >= usedCells())
         return EditOutcome::refuse("Please Select text character to be clear from Char array !");
     if (!isMessage(message)) return EditOutcome::nothing();
-    project_.textTable[static_cast<std::size_t>(message)].cells[cell] = kEmptyCell;
     cellToSelect_ = cell;
-    return filled(message, EditOutcome::done(true, message));
+    EditOutcome outcome = change(
+        "Clear Char " + project().textTable[static_cast<std::size_t>(message)].nameText() + " (" +
+            std::to_string(cell + 1) + ")",
+        message,
+        [&](Project& p) {
+            p.textTable[static_cast<std::size_t>(message)].cells[cell] = kEmptyCell;
+        },
+        EditOutcome::done(Selection::row(message)));
+    return filled(message, std::move(outcome));
 }
 
 bool TextEditor::cellPattern(std::uint8_t value, std::uint16_t& pattern) const {
     if (value < kCharCapacity) {
-        pattern = project_.char8Table[value].pattern();
+        pattern = project().char8Table[value].pattern();
         return true;
     }
     if (value >= kChar14Base && value < kChar14Base + kCharCapacity) {
-        pattern = project_.char14Table[value - kChar14Base].pattern();
+        pattern = project().char14Table[value - kChar14Base].pattern();
         return true;
     }
     return false;
 }
 
 const DigitRecord* TextEditor::digitOf(int cell) const {
-    const int records = std::min<int>(project_.header.digitCount, kDigitCapacity);
+    const int records = std::min<int>(project().header.digitCount, kDigitCapacity);
     for (int i = 0; i < records; ++i) {
-        const DigitRecord& d = project_.digitTable[static_cast<std::size_t>(i)];
+        const DigitRecord& d = project().digitTable[static_cast<std::size_t>(i)];
         if (d.number == cell + 1) return &d;
     }
     return nullptr;
@@ -226,7 +275,7 @@ void TextEditor::lightCell(std::uint8_t value, int cell, int weight, ShowSequenc
     if (!digit) return;
     std::string low;
     std::string high;
-    const int bits = std::clamp<int>(project_.header.segmentSize, 0, kSegmentSlots);
+    const int bits = std::clamp<int>(project().header.segmentSize, 0, kSegmentSlots);
     for (int j = 0; j < bits; ++j) {
         if (!(pattern & (1u << j))) continue;
         const RamPair pair = digit->segments[SegmentSlotOrder[static_cast<std::size_t>(j)]];
@@ -243,21 +292,21 @@ EditOutcome TextEditor::showText(int message, ShowSequence& steps) const {
     steps.push_back(ShowStep::displayOff());
     steps.push_back(ShowStep::pause(kShowTextOffPause));
     if (!isMessage(message)) return EditOutcome::refuse("Please select VFD Text !");
-    const TextRecord& record = project_.textTable[static_cast<std::size_t>(message)];
+    const TextRecord& record = project().textTable[static_cast<std::size_t>(message)];
     const int cells = usedCells();
     for (int k = 0; k < cells; ++k)
         if (record.cells[k] != kEmptyCell)
             lightCell(record.cells[k], k, kShowTextPause, steps, nullptr);
-    return EditOutcome::done(false);
+    return EditOutcome::done();
 }
 
 EditOutcome TextEditor::showChar(int message, int cell, ShowSequence& steps,
                                  std::vector<std::string>& lines) const {
     if (!isMessage(message)) return EditOutcome::refuse("Please select VFD Text !");
     if (cell < 0 || cell >= usedCells()) return EditOutcome::refuse("Please select Text Char!");
-    const std::uint8_t value = project_.textTable[static_cast<std::size_t>(message)].cells[cell];
+    const std::uint8_t value = project().textTable[static_cast<std::size_t>(message)].cells[cell];
     if (value != kEmptyCell) lightCell(value, cell, kShowCharPause, steps, &lines);
-    return EditOutcome::done(false);
+    return EditOutcome::done();
 }
 
 }  // namespace lumadex

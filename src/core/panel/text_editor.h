@@ -5,22 +5,31 @@
 //
 // A cell lights on the digit position numbered cell + 1: each set pattern
 // bit j goes to the position's segment slot SegmentSlotOrder[j].
+//
+// Every change goes through the design document as one step ("Delete Txt
+// open"). The editor also holds what the page shows beyond the design: the
+// message selected in the list, which the address labels' menu uses from any
+// page, and the "(Cross)" marks of the list, which last until the list is
+// filled again.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/edit/edit_outcome.h"
+#include "core/edit/project_document.h"
 #include "core/model/project.h"
-#include "core/panel/edit_outcome.h"
 #include "core/panel/show_sequence.h"
 
 namespace lumadex {
 
 class TextEditor {
 public:
-    explicit TextEditor(Project& project);
+    explicit TextEditor(ProjectDocument& document);
 
     // At most this many characters fit a message name.
     static constexpr int kNameLength = 19;
@@ -47,7 +56,22 @@ public:
     // The array line the last operation selects; -1 for none.
     int cellToSelect() const { return cellToSelect_; }
 
-    // The page became active: the array of message 0 is filled.
+    // The message selected in the text list; -1 for none. The page keeps it
+    // up to date, whoever selects.
+    int selectedMessage() const { return selectedMessage_; }
+    void setSelectedMessage(int message) { selectedMessage_ = message; }
+
+    // The messages whose list line carries the "(Cross)" mark. Every fill of
+    // the text list (an operation of the page, entering it) takes them away;
+    // "Show Cross" and "Set as Cross Direct" put them.
+    const std::set<int>& crossMarks() const { return crossMarks_; }
+    void markCross(int message) { crossMarks_.insert(message); }
+    void clearCrossMarks() { crossMarks_.clear(); }
+    // The lines of the text list: the names, marked ones with "   (Cross)".
+    std::vector<std::string> listLines() const;
+
+    // The page became active: the array of message 0 is filled and the
+    // marks go.
     EditOutcome enterPage();
     // A message selected in the list: the array is filled, cell 0 selected.
     EditOutcome selectMessage(int message);
@@ -85,7 +109,12 @@ public:
                          std::vector<std::string>& lines) const;
 
 private:
+    const Project& project() const { return document_.project(); }
     bool isMessage(int message) const;
+    // Runs a change of the texts as one step about a message; an accepted
+    // one fills the list again, which takes the marks away.
+    EditOutcome change(const std::string& label, int message,
+                       const std::function<void(Project&)>& edit, EditOutcome outcome);
     // The fill of the character array's warning check: at most one warning
     // per selection, for the first cell of the other segment size.
     EditOutcome filled(int message, EditOutcome outcome);
@@ -99,9 +128,11 @@ private:
     void lightCell(std::uint8_t value, int cell, int weight, ShowSequence& steps,
                    std::vector<std::string>* lines) const;
 
-    Project& project_;
+    ProjectDocument& document_;
     bool justSelected_ = false;
     int cellToSelect_ = -1;
+    int selectedMessage_ = -1;
+    std::set<int> crossMarks_;
 };
 
 }  // namespace lumadex

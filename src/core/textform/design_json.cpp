@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "core/board/hex_byte.h"
-#include "core/keys/key_name_editor.h"
 #include "core/model/driver_mode_table.h"
 #include "core/model/header_limits.h"
+#include "core/model/key_types.h"
 
 namespace lumadex {
 

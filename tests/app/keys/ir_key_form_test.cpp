@@ -14,6 +14,7 @@
 #include "support/app_fixture.h"
 #include "support/cli_runner.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 #include "support/pty_board.h"
 #include "support/temp_dir.h"
 
@@ -46,6 +47,7 @@ private slots:
     void remoteSessionAssignsBySlotRuleAndWritesTheFile();
     void refusalsAndClearKey();
     void projectLoadShowsTheCustomCodesAndRefills();
+    void customCodeFromAReportIsAStepToUndo();
 };
 
 void IrKeyFormTest::controlsAndTheirStart() {
@@ -126,8 +128,8 @@ void IrKeyFormTest::remoteSessionAssignsBySlotRuleAndWritesTheFile() {
     QCOMPARE(subCus->text(), QStringLiteral("0xFF"));
     for (QLineEdit* b : {cus, subCus, data}) QCOMPARE(textColour(b), QColor(Qt::red));
     // The codes are the design's at once.
-    QCOMPARE(app.context.project.header.irSysCode1, 0x00);
-    QCOMPARE(app.context.project.header.irSysCode2, 0xFF);
+    QCOMPARE(app.context.project().header.irSysCode1, 0x00);
+    QCOMPARE(app.context.project().header.irSysCode2, 0xFF);
 
     auto* names = control<QListWidget>(w, "IRKeyDefList");
     auto* slotList = control<QListWidget>(w, "IRKeyList");
@@ -176,7 +178,7 @@ void IrKeyFormTest::refusalsAndClearKey() {
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto* slotList = control<QListWidget>(w, "IRKeyList");
-    const lumadex::Project start = app.context.project;
+    const lumadex::Project start = app.context.project();
     click(w, "IRAssignBtn");
     clickItem(control<QListWidget>(w, "IRKeyDefList"), kIrPlay);
     click(w, "IRAssignBtn");
@@ -185,7 +187,7 @@ void IrKeyFormTest::refusalsAndClearKey() {
     QCOMPARE(app.dialogs.texts("message"),
              (QStringList{"Please select Key Name !", "Please Input IR Key !",
                           "Please select the Key to be clear!", "Please input new Key Name!"}));
-    QVERIFY(app.context.project == start);
+    QVERIFY(app.context.project() == start);
 
     // The last slot takes 0x5F; "Clear Key" brings back IR_NONE, still selected.
     app.windows->receiveDispatcher->deliver(report(0xF3, 0x5F));
@@ -197,7 +199,7 @@ void IrKeyFormTest::refusalsAndClearKey() {
     QVERIFY(tickedRows(slotList).isEmpty());
     QCOMPARE(slotList->currentRow(), 63);
     QVERIFY(slotList->item(63)->isSelected());
-    QVERIFY(app.context.project == start);
+    QVERIFY(app.context.project() == start);
 }
 
 void IrKeyFormTest::projectLoadShowsTheCustomCodesAndRefills() {
@@ -228,6 +230,30 @@ void IrKeyFormTest::projectLoadShowsTheCustomCodesAndRefills() {
     QCOMPARE(slotList->item(5)->text(), QStringLiteral("(6)  IR_PLAY"));
     QCOMPARE(tickedRows(slotList), QList<int>{5});
     QVERIFY(!app.windows->mainForm->designChanged());
+}
+
+void IrKeyFormTest::customCodeFromAReportIsAStepToUndo() {
+    AppFixture app;
+    TIRKeyForm* w = app.windows->irKeyForm.get();
+    QLineEdit* cus = control<QLineEdit>(w, "InKeyCusEdit");
+    app.windows->receiveDispatcher->deliver(report(0xF1, 0x12));
+    QCOMPARE(cus->text(), QStringLiteral("0x12"));
+    QCOMPARE(app.context.undoStack.undoText(), QStringLiteral("Custom code 0x12"));
+    // The same code again changes nothing: no second step.
+    app.windows->receiveDispatcher->deliver(report(0xF1, 0x12));
+    QCOMPARE(app.context.undoStack.count(), 1);
+
+    // Ctrl+Z in the main window brings the IR window forward with the
+    // design's code, in black: it came from the design, not a report.
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    pressUndo(main);
+    QCOMPARE(app.context.project().header.irSysCode1, 0x00);
+    QVERIFY(w->isVisible());
+    QCOMPARE(cus->text(), QStringLiteral("0x00"));
+    QCOMPARE(textColour(cus), QColor(Qt::black));
+    QVERIFY(app.board.bytes.empty());
 }
 
 QTEST_MAIN(IrKeyFormTest)

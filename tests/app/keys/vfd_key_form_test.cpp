@@ -17,6 +17,7 @@
 #include "support/app_fixture.h"
 #include "support/cli_runner.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 #include "support/pty_board.h"
 #include "support/temp_dir.h"
 
@@ -77,6 +78,7 @@ private slots:
     void keyTypeBoxFollowsAndJumps();
     void projectLoadSetsTheKeyIcAndRefills();
     void keyFileThatCannotBeWritten();
+    void ctrlZAfterAssignKeyTakesItBack();
 };
 
 void VfdKeyFormTest::controlsAndTheirStart() {
@@ -181,7 +183,7 @@ void VfdKeyFormTest::boardSessionAssignsSwitchesLedsAndWritesTheFile() {
     clickItem(names, kIrPlay);
     click(w, "VKeyAssBtn");
     QCOMPARE(app.dialogs.shown.size(), size_t(0));
-    QCOMPARE(app.context.project.vfdKeyTable[5], 0x12);
+    QCOMPARE(app.context.project().vfdKeyTable[5], 0x12);
     QCOMPARE(slotList->item(5)->text(), QStringLiteral("(5)  IR_PLAY"));
     QCOMPARE(tickedRows(slotList), QList<int>{5});
     QCOMPARE(tickedRows(names), QList<int>{kIrPlay});
@@ -196,7 +198,7 @@ void VfdKeyFormTest::boardSessionAssignsSwitchesLedsAndWritesTheFile() {
     click(w, "VKeyAssBtn");
     QCOMPARE(app.dialogs.texts("message"),
              QStringList{"Driver Ic setup error,Please setup against!"});
-    QCOMPARE(app.context.project.vfdKeyTable[30], 0xFF);
+    QCOMPARE(app.context.project().vfdKeyTable[30], 0xFF);
     QVERIFY(isRed(keyVal));
 
     // The LEDs: the whole state goes out in both bytes; "Led5" has no bit.
@@ -236,7 +238,7 @@ void VfdKeyFormTest::refusalsShowTheirMessagesAndChangeNothing() {
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto* names = control<QListWidget>(w, "VFDKeyDefList");
     auto* slotList = control<QListWidget>(w, "VFDKeyList");
-    const lumadex::Project start = app.context.project;
+    const lumadex::Project start = app.context.project();
 
     click(w, "VFDChange");
     click(w, "VKeyAssBtn");
@@ -249,7 +251,7 @@ void VfdKeyFormTest::refusalsShowTheirMessagesAndChangeNothing() {
              (QStringList{"Please select Key Name !", "Please select Key Name !",
                           "Please Input VFD Key Name !", "Please input new Key Name!",
                           "Please input new Key Name!", "Please select the Key to be clear!"}));
-    QVERIFY(app.context.project == start);
+    QVERIFY(app.context.project() == start);
     QVERIFY(app.dialogs.texts("question").isEmpty());
 
     // Text typed into the box with no report assigns slot 0.
@@ -265,7 +267,7 @@ void VfdKeyFormTest::refusalsShowTheirMessagesAndChangeNothing() {
     QCOMPARE(selectedRow(slotList), 0);
     // The name's tick stays until the name list is filled again.
     QCOMPARE(tickedRows(names), QList<int>{kIrPlay});
-    QVERIFY(app.context.project == start);
+    QVERIFY(app.context.project() == start);
     QCOMPARE(app.dialogs.texts("message").size(), 6);
 }
 
@@ -292,8 +294,8 @@ void VfdKeyFormTest::namesAddedOrRenamedAreListedInBothWindows() {
     QCOMPARE(selectedRow(vfdNames), 102);
     QCOMPARE(items(irNames), items(vfdNames));
     QVERIFY(tickedRows(vfdNames).isEmpty());
-    QCOMPARE(app.context.project.irKeyNameTable[102].keyCode, 0x66);
-    QCOMPARE(app.context.project.header.keyNamesEdited, 1);
+    QCOMPARE(app.context.project().irKeyNameTable[102].keyCode, 0x66);
+    QCOMPARE(app.context.project().header.keyNamesEdited, 1);
 
     // Typed longer than the table holds: the edit takes 29 characters.
     typeInto(control<QLineEdit>(ir, "InVKeyEdit"), QString(35, QLatin1Char('L')));
@@ -387,7 +389,7 @@ void VfdKeyFormTest::projectLoadSetsTheKeyIcAndRefills() {
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         clickItem(control<QListWidget>(panel, "DriverBox"), c.driverIc == 0 ? 1 : 0);
-        QCOMPARE(int(app.context.project.header.driverIc), c.driverIc == 0 ? 1 : 0);
+        QCOMPARE(int(app.context.project().header.driverIc), c.driverIc == 0 ? 1 : 0);
         QCOMPARE(w->editor().keyIcType(), before);
         QCOMPARE(ic->currentText(), QString::fromLatin1(c.box));
     }
@@ -419,6 +421,42 @@ void VfdKeyFormTest::keyFileThatCannotBeWritten() {
     QVERIFY(QFileInfo::exists(dir.filePath("taken/inside")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"taken"});
+}
+
+void VfdKeyFormTest::ctrlZAfterAssignKeyTakesItBack() {
+    AppFixture app;
+    TVFDKeyForm* w = app.windows->vfdKeyForm.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* names = control<QListWidget>(w, "VFDKeyDefList");
+    auto* slotList = control<QListWidget>(w, "VFDKeyList");
+    auto* undo = control<QPushButton>(w, "UndoBtn");
+    const lumadex::Project before = app.context.project();
+
+    app.windows->receiveDispatcher->deliver(panelKeyReport(5));
+    clickItem(names, kIrPlay);
+    click(w, "VKeyAssBtn");
+    QCOMPARE(slotList->item(5)->text(), QStringLiteral("(5)  IR_PLAY"));
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Assign Key IR_PLAY"));
+    QCOMPARE(control<QPushButton>(w, "RedoBtn")->toolTip(), QString());
+
+    app.board.clear();
+    pressUndo(w);
+    QVERIFY(app.context.project() == before);
+    QCOMPARE(slotList->item(5)->text(), QStringLiteral("(5)  IR_NONE"));
+    QVERIFY(tickedRows(slotList).isEmpty());
+    // The slot the step was about is the one selected.
+    QCOMPARE(selectedRow(slotList), 5);
+    QCOMPARE(control<QPushButton>(w, "RedoBtn")->toolTip(),
+             QStringLiteral("Redo Assign Key IR_PLAY"));
+
+    pressRedo(w);
+    QCOMPARE(app.context.project().vfdKeyTable[5], 0x12);
+    QCOMPARE(slotList->item(5)->text(), QStringLiteral("(5)  IR_PLAY"));
+    QCOMPARE(tickedRows(slotList), QList<int>{5});
+    // The board heard nothing of either.
+    QVERIFY(app.board.bytes.empty());
+    QCOMPARE(app.dialogs.shown.size(), size_t(0));
 }
 
 QTEST_MAIN(VfdKeyFormTest)

@@ -78,12 +78,12 @@ private slots:
 
 void CheckDesignTest::buttonListsEveryFinding() {
     AppFixture app;
-    app.context.project.textTable[2].setName("STOP");
+    app.arrange([](lumadex::Project& p) { p.textTable[2].setName("STOP"); });
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Check Design"));
-    const QStringList expected = lines(lumadex::checkDesign(app.context.project));
+    const QStringList expected = lines(lumadex::checkDesign(app.context.project()));
     // The error, then the start-up design's warnings: two digits and 32
     // icons on shared bits.
     QCOMPARE(expected.size(), 35);
@@ -129,19 +129,20 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
     QFETCH(int, row);
     QFETCH(QString, name);
     AppFixture app;
-    lumadex::Project& p = app.context.project;
-    switch (fault) {
-        case 0: p.iconTable[2].bitMask = 0; break;
-        case 1: p.wheelTable[4].bitMask = 0; break;
-        case 2: break;  // the start-up design's digit warnings
-        case 3: p.char14Table[2].setName("MODESET"); break;
-        case 4: p.textTable[2].setName("STOP"); break;
-        case 5: p.crossDirectTable[0] = {1, 5, 1, {{0x30, 0x01}}}; break;
-        case 6:
-            p.header.segmentSize = 8;
-            p.char8Table[2].setName("MODESET");
-            break;
-    }
+    app.arrange([fault](lumadex::Project& p) {
+        switch (fault) {
+            case 0: p.iconTable[2].bitMask = 0; break;
+            case 1: p.wheelTable[4].bitMask = 0; break;
+            case 2: break;  // the start-up design's digit warnings
+            case 3: p.char14Table[2].setName("MODESET"); break;
+            case 4: p.textTable[2].setName("STOP"); break;
+            case 5: p.crossDirectTable[0] = {1, 5, 1, {{0x30, 0x01}}}; break;
+            case 6:
+                p.header.segmentSize = 8;
+                p.char8Table[2].setName("MODESET");
+                break;
+        }
+    });
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);
     const auto& findings = form->findings();
@@ -161,7 +162,7 @@ void CheckDesignTest::doubleClickOpensTheRecordsPage() {
 
 void CheckDesignTest::doubleClickOnAKeyNameOpensTheIrKeyWindow() {
     AppFixture app;
-    app.context.project.irKeyNameTable[5].setName("9LIVES");
+    app.arrange([](lumadex::Project& p) { p.irKeyNameTable[5].setName("9LIVES"); });
     click(app.windows->mainForm.get(), "MainCheckBtn");
     TCheckForm* form = checkForm(app);
     const auto& findings = form->findings();
@@ -180,14 +181,14 @@ void CheckDesignTest::makeDataFileWithErrorsAsksAndNoWritesNothing() {
     QTemporaryDir dir;
     CurrentFolder here(dir.path());
     AppFixture app;
-    app.context.project.textTable[2].setName("STOP");
-    const lumadex::Project before = app.context.project;
+    app.arrange([](lumadex::Project& p) { p.textTable[2].setName("STOP"); });
+    const lumadex::Project before = app.context.project();
     app.dialogs.yesNo = {true, false};
     click(app.windows->mainForm.get(), "MainMakeBtn");
     QCOMPARE(app.dialogs.texts("question"), (QStringList{kMakeQuestion, kErrorsQuestion}));
     QVERIFY(app.dialogs.texts("message").isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    QVERIFY(app.context.project == before);
+    QVERIFY(app.context.project() == before);
     // The errors were listed, and only they.
     TCheckForm* form = checkForm(app);
     QVERIFY(form && form->isVisible());
@@ -204,7 +205,7 @@ void CheckDesignTest::makeDataFileWithErrorsWritesOnYes() {
     QTemporaryDir dir;
     CurrentFolder here(dir.path());
     AppFixture app;
-    app.context.project.textTable[2].setName("STOP");
+    app.arrange([](lumadex::Project& p) { p.textTable[2].setName("STOP"); });
     app.dialogs.yesNo = {true, true};
     click(app.windows->mainForm.get(), "MainMakeBtn");
     QCOMPARE(app.dialogs.texts("question"), (QStringList{kMakeQuestion, kErrorsQuestion}));

@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoView>
 #include <QtTest>
 
+#include "app/main/history_form.h"
 #include "core/model/project_file.h"
 #include "core/textform/design_json.h"
 #include "link/serial_link.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ private slots:
     void cancelledDialogsStaySilent();
     void ntPlatformClosesTheLinkAroundTheFileDialogs();
     void unsavedDesignIsOfferedForSavingOnClose();
+    void undoToTheSavedStepLeavesNothingUnsaved();
+    void historyWindowListsTheStepsAndJumps();
 };
 
 void MainFormTest::layoutAndCaptions() {
@@ -164,8 +169,10 @@ void MainFormTest::saveAndLoadRoundTrip() {
     QTemporaryDir dir;
     const QString path = dir.filePath("panel.vfd");
     AppFixture app;
-    app.context.project.iconTable[0].setName("MOVED");
-    app.context.project.header.crossDirectSet = 1;
+    app.arrange([](lumadex::Project& p) {
+        p.iconTable[0].setName("MOVED");
+        p.header.crossDirectSet = 1;
+    });
     app.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
     QCOMPARE(app.dialogs.texts("save"), QStringList{"VFD file (*.vfd);;Lumadex design (*.json)"});
@@ -174,12 +181,12 @@ void MainFormTest::saveAndLoadRoundTrip() {
     QCOMPARE(app.windows->mainForm->projectFolder(), dir.path());
 
     AppFixture other;
-    QVERIFY(!(other.context.project == app.context.project));
+    QVERIFY(!(other.context.project() == app.context.project()));
     other.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(other.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     QCOMPARE(other.dialogs.texts("open"), QStringList{"VFD file (*.vfd);;Lumadex design (*.json)"});
     QCOMPARE(other.dialogs.texts("message"), QStringList());
-    QVERIFY(other.context.project == app.context.project);
+    QVERIFY(other.context.project() == app.context.project());
     QVERIFY(!other.windows->mainForm->designChanged());
     QCOMPARE(other.windows->mainForm->projectFolder(), dir.path());
 }
@@ -189,8 +196,10 @@ void MainFormTest::saveAndLoadTheTextForm() {
     const QString json = dir.filePath("panel.JSON");
     const QString vfdNamedText = dir.filePath("text-form.vfd");
     AppFixture app;
-    app.context.project.iconTable[0].setName("MOVED");
-    app.context.project.header.crossDirectSet = 1;
+    app.arrange([](lumadex::Project& p) {
+        p.iconTable[0].setName("MOVED");
+        p.header.crossDirectSet = 1;
+    });
     // Any case of ".json" asks for the text form; other names for the image.
     app.dialogs.fileNames = {json, vfdNamedText};
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
@@ -198,7 +207,7 @@ void MainFormTest::saveAndLoadTheTextForm() {
     QCOMPARE(app.dialogs.texts("message"), QStringList());
     QFile text(json);
     QVERIFY(text.open(QIODevice::ReadOnly));
-    QCOMPARE(text.readAll().toStdString(), lumadex::designJsonText(app.context.project));
+    QCOMPARE(text.readAll().toStdString(), lumadex::designJsonText(app.context.project()));
     QCOMPARE(QFileInfo(vfdNamedText).size(), 11942);
 
     // The load tells the forms apart by content.
@@ -208,7 +217,7 @@ void MainFormTest::saveAndLoadTheTextForm() {
     other.dialogs.fileNames.push_back(vfdNamedText);
     QTest::mouseClick(button(other.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     QCOMPARE(other.dialogs.texts("message"), QStringList());
-    QVERIFY(other.context.project == app.context.project);
+    QVERIFY(other.context.project() == app.context.project());
 
     // A damaged text form is refused with where and why; the design stays.
     QFile bad(json);
@@ -216,14 +225,14 @@ void MainFormTest::saveAndLoadTheTextForm() {
     bad.write("{\n  \"format\": \"lumadex-design/1\",\n  \"settings\": [\n");
     bad.close();
     AppFixture third;
-    const lumadex::Project before = third.context.project;
+    const lumadex::Project before = third.context.project();
     third.dialogs.fileNames.push_back(json);
     QTest::mouseClick(button(third.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     const QStringList messages = third.dialogs.texts("message");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(json) && messages[0].contains("line 4, column 1"),
              qPrintable(messages[0]));
-    QVERIFY(third.context.project == before);
+    QVERIFY(third.context.project() == before);
 }
 
 void MainFormTest::loadRefusesADamagedFileAndKeepsTheDesign() {
@@ -235,14 +244,14 @@ void MainFormTest::loadRefusesADamagedFileAndKeepsTheDesign() {
         f.write(QByteArray(5000, '\x01'));
     }
     AppFixture app;
-    app.context.project.textTable[0].setName("mine");
-    const lumadex::Project before = app.context.project;
+    app.arrange([](lumadex::Project& p) { p.textTable[0].setName("mine"); });
+    const lumadex::Project before = app.context.project();
     app.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     const QStringList messages = app.dialogs.texts("message");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(path), qPrintable(messages[0]));
-    QVERIFY(app.context.project == before);
+    QVERIFY(app.context.project() == before);
     QVERIFY(app.windows->mainForm->projectFolder().isEmpty());
 }
 
@@ -250,7 +259,7 @@ void MainFormTest::saveFailureIsReported() {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing-folder/panel.vfd");
     AppFixture app;
-    app.context.project.textTable[0].setName("mine");
+    app.arrange([](lumadex::Project& p) { p.textTable[0].setName("mine"); });
     app.dialogs.fileNames.push_back(path);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
     const QStringList messages = app.dialogs.texts("message");
@@ -261,11 +270,11 @@ void MainFormTest::saveFailureIsReported() {
 
 void MainFormTest::cancelledDialogsStaySilent() {
     AppFixture app;
-    const lumadex::Project before = app.context.project;
+    const lumadex::Project before = app.context.project();
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainSaveBtn"), Qt::LeftButton);
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     QCOMPARE(app.dialogs.shown.size(), size_t(2));  // the two dialogs, nothing more
-    QVERIFY(app.context.project == before);
+    QVERIFY(app.context.project() == before);
 }
 
 void MainFormTest::ntPlatformClosesTheLinkAroundTheFileDialogs() {
@@ -307,7 +316,7 @@ void MainFormTest::unsavedDesignIsOfferedForSavingOnClose() {
         AppFixture app;
         app.context.link = &link;
         app.windows->mainForm->show();
-        app.context.project.iconTable[3].bitMask = 0;
+        app.arrange([](lumadex::Project& p) { p.iconTable[3].bitMask = 0; });
         app.dialogs.yesNoCancel = {Dialogs::Answer::Cancel, Dialogs::Answer::No};
         QTest::mouseClick(button(app.windows->mainForm.get(), "Button3"), Qt::LeftButton);
         QVERIFY(app.windows->mainForm->isVisible());
@@ -322,7 +331,7 @@ void MainFormTest::unsavedDesignIsOfferedForSavingOnClose() {
     {
         AppFixture app;
         app.windows->mainForm->show();
-        app.context.project.iconTable[3].bitMask = 0;
+        app.arrange([](lumadex::Project& p) { p.iconTable[3].bitMask = 0; });
         app.dialogs.yesNoCancel = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
         app.windows->mainForm->close();
         QVERIFY(app.windows->mainForm->isVisible());
@@ -331,8 +340,82 @@ void MainFormTest::unsavedDesignIsOfferedForSavingOnClose() {
         QVERIFY(!app.windows->mainForm->isVisible());
         lumadex::Project loaded;
         QVERIFY(lumadex::loadProjectFile(path.toStdString(), loaded));
-        QVERIFY(loaded == app.context.project);
+        QVERIFY(loaded == app.context.project());
     }
+}
+
+void MainFormTest::undoToTheSavedStepLeavesNothingUnsaved() {
+    QTemporaryDir dir;
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    lumadex::IconEditor& icons = app.windows->panel->icons();
+    icons.add("DTS");
+    app.dialogs.fileNames.push_back(dir.filePath("panel.vfd"));
+    QTest::mouseClick(button(main, "MainSaveBtn"), Qt::LeftButton);
+    QVERIFY(!main->designChanged());
+    icons.add("SRS");
+    QVERIFY(main->designChanged());
+
+    pressUndo(main);
+    QVERIFY(!main->designChanged());
+    pressUndo(main);
+    QVERIFY(main->designChanged());
+    pressRedo(main);
+    QVERIFY(!main->designChanged());
+    QVERIFY(app.context.undoStack.isClean());
+    // As saved: closing asks nothing.
+    main->close();
+    QVERIFY(app.dialogs.texts("questionWithCancel").isEmpty());
+
+    // A load starts the history anew: nothing to undo.
+    app.dialogs.fileNames.push_back(dir.filePath("panel.vfd"));
+    QTest::mouseClick(button(main, "MainLoadBtn"), Qt::LeftButton);
+    QCOMPARE(app.context.undoStack.count(), 0);
+    QVERIFY(!app.context.undoStack.canUndo());
+    QVERIFY(!main->designChanged());
+}
+
+void MainFormTest::historyWindowListsTheStepsAndJumps() {
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    QPushButton* history = button(main, "MainHistoryBtn");
+    QCOMPARE(history->text(), QStringLiteral("History"));
+    QTest::mouseClick(history, Qt::LeftButton);
+    auto* form = main->findChild<THistoryForm*>(QStringLiteral("HistoryForm"));
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* view = control<QUndoView>(form, "HistoryView");
+    const lumadex::Project start = app.context.project();
+
+    lumadex::IconEditor& icons = app.windows->panel->icons();
+    icons.add("DTS");
+    icons.remove(0);
+    const lumadex::Project end = app.context.project();
+    QAbstractItemModel* steps = view->model();
+    QCOMPARE(steps->rowCount(), 3);
+    QCOMPARE(steps->index(0, 0).data().toString(), QStringLiteral("Start"));
+    QCOMPARE(steps->index(1, 0).data().toString(), QStringLiteral("Add Icon DTS"));
+    QCOMPARE(steps->index(2, 0).data().toString(), QStringLiteral("Delete Icon TITLE"));
+
+    // A click on a line takes the design to the point after that step.
+    const auto clickLine = [view](int row) {
+        const QRect r = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    clickLine(0);
+    QVERIFY(app.context.project() == start);
+    clickLine(2);
+    QVERIFY(app.context.project() == end);
+    clickLine(1);
+    QCOMPARE(app.context.project().iconTable[0].nameText(), std::string("TITLE"));
+    QCOMPARE(app.context.project().iconTable[39].nameText(), std::string("DTS"));
+    // Ctrl+Z works here as in every window.
+    pressUndo(form);
+    QVERIFY(app.context.project() == start);
+    QVERIFY(app.board.bytes.empty());
 }
 
 QTEST_MAIN(MainFormTest)

@@ -47,26 +47,27 @@ private slots:
     void intoTheCurrentFolderBeforeAnySave();
     void besideTheProjectFileLastSaved();
     void aFileThatCannotBeMadeIsReported();
+    void upperCasingIsAStepOfItsOwn();
 };
 
 void MakeDataFileTest::noWritesNothing() {
     QTemporaryDir dir;
     CurrentFolder here(dir.path());
     AppFixture app;
-    const lumadex::Project before = app.context.project;
+    const lumadex::Project before = app.context.project();
     app.dialogs.yesNo.push_back(false);
     clickMake(app);
     QCOMPARE(app.dialogs.texts("question"), QStringList{kQuestion});
     QCOMPARE(app.dialogs.shown.size(), std::size_t{1});
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    QVERIFY(app.context.project == before);
+    QVERIFY(app.context.project() == before);
 }
 
 void MakeDataFileTest::intoTheCurrentFolderBeforeAnySave() {
     QTemporaryDir dir;
     CurrentFolder here(dir.path());
     AppFixture app;
-    lumadex::Project expected = app.context.project;
+    lumadex::Project expected = app.context.project();
     const lumadex::GeneratedHeaders headers = lumadex::HeaderGenerator::generate(expected);
 
     app.dialogs.yesNo.push_back(true);
@@ -77,7 +78,7 @@ void MakeDataFileTest::intoTheCurrentFolderBeforeAnySave() {
     QCOMPARE(readFile(dir.filePath("vfd_cus.h")), QByteArray::fromStdString(headers.vfdCus));
     QCOMPARE(readFile(dir.filePath("vfd_func.h")), QByteArray::fromStdString(headers.vfdFunc));
     // The text names are now those of the headers, and the design counts as changed.
-    QCOMPARE(QString::fromStdString(app.context.project.textTable[22].nameText()),
+    QCOMPARE(QString::fromStdString(app.context.project().textTable[22].nameText()),
              QStringLiteral("PBC_PLAY"));
     QVERIFY(app.windows->mainForm->designChanged());
 }
@@ -107,11 +108,11 @@ void MakeDataFileTest::aFileThatCannotBeMadeIsReported() {
     // A folder named vfd_func.h: the second file cannot be made.
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("vfd_func.h/inside")));
     AppFixture app;
-    const lumadex::Project before = app.context.project;
+    const lumadex::Project before = app.context.project();
     app.dialogs.yesNo.push_back(true);
     clickMake(app);
     QCOMPARE(app.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
-    QVERIFY(app.context.project == before);
+    QVERIFY(app.context.project() == before);
 
     // The folder is gone: the first file cannot be made either.
     QTemporaryDir gone;
@@ -124,6 +125,30 @@ void MakeDataFileTest::aFileThatCannotBeMadeIsReported() {
         clickMake(app);
         QCOMPARE(app.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
     }
+}
+
+void MakeDataFileTest::upperCasingIsAStepOfItsOwn() {
+    QTemporaryDir dir;
+    CurrentFolder here(dir.path());
+    AppFixture app;
+    app.dialogs.yesNo.push_back(true);
+    clickMake(app);
+    QCOMPARE(app.context.undoStack.count(), 1);
+    QCOMPARE(app.context.undoStack.undoText(), QStringLiteral("Upper-case text names"));
+    app.context.undoStack.undo();
+    QCOMPARE(app.context.project().textTable[22].nameText(), std::string("pbc_play"));
+    QVERIFY(!app.windows->mainForm->designChanged());
+
+    // When the files cannot be made, the step leaves no trace: nothing to
+    // undo or redo.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("vfd_func.h"))));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("vfd_func.h/inside")));
+    AppFixture failing;
+    failing.dialogs.yesNo.push_back(true);
+    clickMake(failing);
+    QCOMPARE(failing.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
+    QCOMPARE(failing.context.undoStack.count(), 0);
+    QCOMPARE(failing.context.project().textTable[22].nameText(), std::string("pbc_play"));
 }
 
 QTEST_MAIN(MakeDataFileTest)

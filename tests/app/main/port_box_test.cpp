@@ -218,7 +218,7 @@ void PortBoxTest::failedOpenIsReportedAndTheProgramGoesOn() {
     SerialLink link;
     AppFixture app(false, &link);  // commands go to the recorder
     app.windows->mainForm->show();
-    app.context.project.iconTable[0].setName("UNSAVED");
+    app.arrange([](lumadex::Project& p) { p.iconTable[0].setName("UNSAVED"); });
 
     for (const QString& typed :
          {QStringLiteral("/dev/lumadex-no-such-port"), QStringLiteral("Not Connect ")}) {
@@ -237,7 +237,7 @@ void PortBoxTest::failedOpenIsReportedAndTheProgramGoesOn() {
     }
     // The program and the design are still there, and another port opens.
     QVERIFY(app.windows->mainForm->isVisible());
-    QCOMPARE(app.context.project.iconTable[0].nameText(), std::string("UNSAVED"));
+    QCOMPARE(app.context.project().iconTable[0].nameText(), std::string("UNSAVED"));
     PtyBoard board;
     app.dialogs.shown.clear();
     typePort(app, board.path());

@@ -12,6 +12,7 @@
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 
 using lumadex::test::Bytes;
 using lumadex::test::command;
@@ -82,6 +83,7 @@ private slots:
     void modeListShowsWholeRows();
     void closeFormHides();
     void projectLoadOnBothPlatforms();
+    void undoOfADriverChoiceFollowsSilently();
 };
 
 void VfdFormTest::frameAtCreation() {
@@ -126,7 +128,7 @@ void VfdFormTest::frameAtCreation() {
     for (int n = 1; n <= 512; ++n) QVERIFY(cell(e.form, n)->isEnabled());
     for (int a = 0; a < 64; ++a) QVERIFY(ramLabel(e.form, a)->isEnabled());
     QVERIFY(e.app.board.bytes.empty());
-    QVERIFY(!e.form->setup().refreshSuppressed());
+    QVERIFY(!e.form->session().setup().refreshSuppressed());
 }
 
 void VfdFormTest::gridLayoutNamesAndLabels() {
@@ -200,7 +202,7 @@ void VfdFormTest::cellAndLabelClicksReachTheBoard() {
     QVERIFY(board.bytes.empty());
 
     // The program's cell changes show in the boxes as well.
-    e.form->grid().setGridCell(100, true);
+    e.form->session().grid().setGridCell(100, true);
     QVERIFY(cell(e.form, 101)->isChecked());
     QCOMPARE(board.bytes, command(0x21, 12, 0x08));
 }
@@ -310,7 +312,7 @@ void VfdFormTest::pageSwitchRefillsTheModeListSilently() {
     QVERIFY(e.modeList()->selectedItems().isEmpty());
     QCOMPARE(e.driverBox()->currentRow(), 1);
     QVERIFY(e.app.board.bytes.empty());
-    QVERIFY(!e.form->setup().refreshSuppressed());
+    QVERIFY(!e.form->session().setup().refreshSuppressed());
 }
 
 void VfdFormTest::closeFormHides() {
@@ -339,7 +341,7 @@ void VfdFormTest::projectLoadOnBothPlatforms() {
         e.app.dialogs.fileNames.push_back(path);
         QTest::mouseClick(control<QPushButton>(e.app.windows->mainForm.get(), "MainLoadBtn"),
                           Qt::LeftButton);
-        QCOMPARE(e.app.context.project.header.driverIc, std::uint8_t(0));
+        QCOMPARE(e.app.context.project().header.driverIc, std::uint8_t(0));
 
         // The driver list's selection made by the refresh is no click: only a
         // load without ntPlatform sends, and only Set display mode.
@@ -357,9 +359,42 @@ void VfdFormTest::projectLoadOnBothPlatforms() {
         QVERIFY(!ramLabel(e.form, 48)->isEnabled());
         // The grid keeps what it showed.
         QVERIFY(cell(e.form, 1)->isChecked());
-        QCOMPARE(e.form->grid().displayImageByte(0), std::uint8_t(0x80));
-        QVERIFY(!e.form->setup().refreshSuppressed());
+        QCOMPARE(e.form->session().grid().displayImageByte(0), std::uint8_t(0x80));
+        QVERIFY(!e.form->session().setup().refreshSuppressed());
     }
+}
+
+void VfdFormTest::undoOfADriverChoiceFollowsSilently() {
+    Editor e;
+    auto& board = e.app.board;
+    clickItem(e.driverBox(), 0);  // "16311", mode 0x07: 24 bytes
+    clickItem(e.modeList(), 8);   // mode 0x0F: 48 bytes
+    clickCell(e.form, 1);
+    QVERIFY(cell(e.form, 384)->isEnabled());
+    auto* undo = control<QPushButton>(e.form, "UndoBtn");
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Display mode 16 Digits, 12 Segment (16311)"));
+
+    // Back to 0x07, then to the start-up 16312 in mode 0x03: the lists, the
+    // mode box and the grid's extent follow; the lit cell stays lit, and the
+    // board hears nothing.
+    board.clear();
+    pressUndo(e.form);
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x07"));
+    QCOMPARE(e.modeList()->currentRow(), 0);
+    QVERIFY(cell(e.form, 192)->isEnabled());
+    QVERIFY(!cell(e.form, 193)->isEnabled());
+    pressUndo(e.form);
+    QCOMPARE(int(e.app.context.project().header.driverIc), 1);
+    QCOMPARE(e.driverBox()->currentRow(), 1);
+    QCOMPARE(e.modeList()->count(), 8);
+    QCOMPARE(e.modeList()->currentRow(), 3);
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x03"));
+    QVERIFY(cell(e.form, 112)->isEnabled());
+    QVERIFY(!cell(e.form, 113)->isEnabled());
+    QVERIFY(cell(e.form, 1)->isChecked());
+    pressRedo(e.form);
+    QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x07"));
+    QVERIFY(board.bytes.empty());
 }
 
 QTEST_MAIN(VfdFormTest)

@@ -10,18 +10,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(HeaderFiles, WritesBothIntoTheFolderAndKeepsTheUpperCasedNames) {
+TEST(HeaderFiles, WritesBothIntoTheFolderAndLeavesTheProjectAlone) {
     test::TempDir dir;
     std::ofstream(dir / "vfd_cus.h") << "old contents, replaced";
-    Project p;
-    Project expected = p;
-    const GeneratedHeaders headers = HeaderGenerator::generate(expected);
+    const Project p;
+    const GeneratedHeaders headers = HeaderGenerator::generate(p);
 
     ASSERT_TRUE(writeHeaderFiles(p, dir.path()));
     EXPECT_EQ(test::readFile(dir / "vfd_cus.h"), headers.vfdCus);
     EXPECT_EQ(test::readFile(dir / "vfd_func.h"), headers.vfdFunc);
-    EXPECT_EQ(p.textTable[22].nameText(), "PBC_PLAY");
-    EXPECT_TRUE(p == expected);
+    EXPECT_EQ(p.textTable[22].nameText(), "pbc_play");
 }
 
 TEST(HeaderFiles, AFileThatCannotBeWrittenIsNamedAndTheProjectIsUnchanged) {

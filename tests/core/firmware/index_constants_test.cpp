@@ -1,10 +1,11 @@
 // vfd_func.h: the index constants of texts, icons, characters and digit
-// positions, and the one change the generator makes to the project.
+// positions, and the upper-casing of the text names they are made with.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "core/firmware/firmware_constants.h"
 #include "core/firmware/header_generator.h"
 #include "support/full_project.h"
 #include "support/header_text.h"
@@ -15,7 +16,7 @@ namespace {
 using test::section;
 using test::withLf;
 
-std::string funcSection(Project& p, std::string_view title) {
+std::string funcSection(const Project& p, std::string_view title) {
     return section(withLf(HeaderGenerator::vfdFunc(p)), title);
 }
 
@@ -48,7 +49,7 @@ TEST(VfdFuncFile, SectionsInOrderWithCrLf) {
     EXPECT_EQ(bytes.substr(bytes.size() - ending.size()), ending);
 }
 
-TEST(VfdFuncTexts, StartUpNamesAreUpperCasedInTheProject) {
+TEST(VfdFuncTexts, StartUpNamesAreUpperCasedAsTheProjectWouldBe) {
     Project p;
     const std::string s = funcSection(p, "Text index ");
     EXPECT_EQ(
@@ -56,8 +57,13 @@ TEST(VfdFuncTexts, StartUpNamesAreUpperCasedInTheProject) {
         0u);
     EXPECT_NE(s.find("\n#define SEG_MSG_PBC_PLAY    22\n#define SEG_MSG_CLEAN    23\n"),
               std::string::npos);
+    // The generator only reads; the upper-casing is an edit of its own, and
+    // gives the names the header defines.
+    EXPECT_EQ(p.textTable[0].nameText(), "stop");
+    upperCaseTextNames(p);
     EXPECT_EQ(p.textTable[22].nameText(), "PBC_PLAY");
     EXPECT_EQ(p.textTable[0].nameText(), "STOP");
+    EXPECT_EQ(funcSection(p, "Text index "), s);
 }
 
 TEST(VfdFuncTexts, UpperCasingTouchesLettersOnlyUpToTheNameEnd) {
@@ -72,17 +78,21 @@ TEST(VfdFuncTexts, UpperCasingTouchesLettersOnlyUpToTheNameEnd) {
               "\n//  The following data is for Text index .\n"
               "#define SEG_MSG_MIXED_CASE9\xE9    0\n"
               "#define SEG_MSG_AB    6\n");
+    // Up to the first record with number 0, whatever the numbers say.
+    p.textTable[2] = p.textTable[0];
+    p.textTable[2].number = 0;
+    upperCaseTextNames(p);
     EXPECT_EQ(std::string(p.textTable[1].name, 5), std::string("AB\0cd", 5));
     EXPECT_EQ(p.textTable[0].nameText(), "MIXED_CASE9\xE9");
+    EXPECT_EQ(p.textTable[2].nameText(), "mixed_Case9\xE9");
 }
 
-TEST(VfdFuncTexts, VfdCusLeavesTheNamesAlone) {
+TEST(VfdFuncTexts, VfdCusIsTheSameBeforeAndAfterTheUpperCasing) {
     const Project p;
-    Project copy = p;
-    const GeneratedHeaders both = HeaderGenerator::generate(copy);
-    EXPECT_EQ(HeaderGenerator::vfdCus(p), both.vfdCus);
-    EXPECT_EQ(p.textTable[0].nameText(), "stop");
-    EXPECT_EQ(copy.textTable[0].nameText(), "STOP");
+    Project upper = p;
+    upperCaseTextNames(upper);
+    EXPECT_EQ(HeaderGenerator::vfdCus(p), HeaderGenerator::generate(upper).vfdCus);
+    EXPECT_EQ(HeaderGenerator::generate(p).vfdFunc, HeaderGenerator::generate(upper).vfdFunc);
 }
 
 TEST(VfdFuncIcons, NamesKeepTheirCaseAndValuesCountBytes) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/edit/project_document.h"
 #include "core/firmware/key_file.h"
 #include "core/model/project_file.h"
 #include "support/recording_board.h"
@@ -25,10 +26,11 @@ struct RecordingReports : KeyReportListener {
 class IrKeyEditorTest : public ::testing::Test {
 protected:
     Project project;
+    ProjectDocument document{project};
     test::RecordingBoard board;
     ReceiveFrame frame;
-    KeyNameEditor names{project};
-    IrKeyEditor editor{project, names, board, frame};
+    KeyNameEditor names{document};
+    IrKeyEditor editor{document, names, board, frame};
 };
 
 TEST_F(IrKeyEditorTest, KeyValuesFindTheirSlotsLinesAndFileLabels) {
@@ -52,8 +54,9 @@ TEST_F(IrKeyEditorTest, KeyValuesFindTheirSlotsLinesAndFileLabels) {
     };
     for (const Case& c : cases) {
         Project fresh;
-        KeyNameEditor freshNames{fresh};
-        IrKeyEditor e{fresh, freshNames, board, frame};
+        ProjectDocument freshDocument{fresh};
+        KeyNameEditor freshNames{freshDocument};
+        IrKeyEditor e{freshDocument, freshNames, board, frame};
         e.keyValueReported(c.value);
         const Project before = fresh;
         const EditOutcome o = e.assignKey(kIrPlay, false);
@@ -66,7 +69,7 @@ TEST_F(IrKeyEditorTest, KeyValuesFindTheirSlotsLinesAndFileLabels) {
         }
         EXPECT_EQ(IrKeyEditor::slotOfKeyValue(c.value), c.slot) << int(c.value);
         ASSERT_TRUE(o.accepted()) << int(c.value);
-        EXPECT_EQ(o.select, c.slot);
+        EXPECT_EQ(o.select, Selection::row(c.slot));
         IrKeyTable expected;
         expected.fill(kUnassignedKey);
         expected[static_cast<std::size_t>(c.slot)] = 0x12;
@@ -101,7 +104,7 @@ TEST_F(IrKeyEditorTest, RefusalsAndClearKey) {
     EXPECT_EQ(editor.slotLines()[0], (SlotLine{"(1)  IR_PLAY", true}));
     const EditOutcome cleared = editor.clearKey(0);
     ASSERT_TRUE(cleared.accepted());
-    EXPECT_EQ(cleared.select, 0);
+    EXPECT_EQ(cleared.select, Selection::row(0));
     EXPECT_EQ(editor.slotLines()[0], (SlotLine{"(1)  IR_NONE", false}));
     EXPECT_EQ(editor.slotLines().size(), 64u);
 }
@@ -135,8 +138,9 @@ TEST_F(IrKeyEditorTest, CustomCodesAreTheDesignsFromReportToFileAndBack) {
     ASSERT_TRUE(loadProjectFile(dir / "p.vfd", loaded));
     EXPECT_EQ(loaded.header.irSysCode1, 0xA7);
     EXPECT_EQ(loaded.header.irSysCode2, 0xFF);
-    KeyNameEditor loadedNames{loaded};
-    IrKeyEditor afterLoad{loaded, loadedNames, board, frame};
+    ProjectDocument loadedDocument{loaded};
+    KeyNameEditor loadedNames{loadedDocument};
+    IrKeyEditor afterLoad{loadedDocument, loadedNames, board, frame};
     EXPECT_EQ(afterLoad.customCode(), 0xA7);
     EXPECT_EQ(afterLoad.customSubCode(), 0xFF);
     EXPECT_EQ(afterLoad.receivedKeyValue(), 0);

@@ -4,25 +4,30 @@
 
 #include <string>
 
+#include "core/edit/project_document.h"
 #include "core/firmware/key_file.h"
 
 namespace lumadex {
 namespace {
 
-// Counts the refills a key window would make.
-struct CountingListener : KeyNamesListener {
-    void keyNamesChanged() override { ++refills; }
+// Counts the refills of its name list a key window would make: one for each
+// change of the design that touches the key names.
+struct CountingListener : DocumentListener {
+    void designChanged(const DesignChange& change) override {
+        if (change.touches(DesignTable::KeyNames)) ++refills;
+    }
     int refills = 0;
 };
 
 class KeyNameEditorTest : public ::testing::Test {
 protected:
     KeyNameEditorTest() {
-        editor.addListener(&panelWindow);
-        editor.addListener(&irWindow);
+        document.addListener(&panelWindow);
+        document.addListener(&irWindow);
     }
     Project project;
-    KeyNameEditor editor{project};
+    ProjectDocument document{project};
+    KeyNameEditor editor{document};
     CountingListener panelWindow;
     CountingListener irWindow;
 };
@@ -30,7 +35,7 @@ protected:
 TEST_F(KeyNameEditorTest, AddedNameTakesTheFirstFreeEntryAndBothWindowsRefill) {
     const EditOutcome first = editor.addName("K1");
     ASSERT_TRUE(first.accepted());
-    EXPECT_EQ(first.select, 102);
+    EXPECT_EQ(first.select, Selection::row(102));
     const KeyNameRecord& k1 = project.irKeyNameTable[102];
     EXPECT_EQ(k1.nameText(), "K1");
     EXPECT_EQ(k1.keyCode, 0x66);
@@ -42,7 +47,7 @@ TEST_F(KeyNameEditorTest, AddedNameTakesTheFirstFreeEntryAndBothWindowsRefill) {
     EXPECT_EQ(editor.names().back(), "K1");
 
     // The next one follows, with its own index as its code.
-    EXPECT_EQ(editor.addName("K2").select, 103);
+    EXPECT_EQ(editor.addName("K2").select, Selection::row(103));
     EXPECT_EQ(project.irKeyNameTable[103].keyCode, 103);
     EXPECT_EQ(*editor.keyCodeAt(103), 103);
     EXPECT_EQ(editor.keyTypePosition(103), kKeyTypeCount - 1);
@@ -105,7 +110,7 @@ TEST_F(KeyNameEditorTest, LongNamesStayInsideTheirField) {
 TEST_F(KeyNameEditorTest, RenamingIrNoneRenamesEveryUnassignedSlot) {
     const EditOutcome o = editor.changeName(101, "NO_KEY");
     ASSERT_TRUE(o.accepted());
-    EXPECT_EQ(o.select, 101);
+    EXPECT_EQ(o.select, Selection::row(101));
     EXPECT_EQ(project.irKeyNameTable[101].keyCode, 0xFF);
     EXPECT_EQ(project.irKeyNameTable[101].keyType, 14);
     EXPECT_EQ(project.header.keyNamesEdited, 1);
@@ -135,16 +140,17 @@ TEST_F(KeyNameEditorTest, KeyTypesOfEntriesAndTheJumpToATypesFirstName) {
         const EditOutcome o = editor.jumpToKeyType(c.position);
         EXPECT_TRUE(o.accepted()) << c.position;
         EXPECT_FALSE(o.changed) << c.position;
-        EXPECT_EQ(o.select, c.select) << c.position;
+        EXPECT_EQ(o.select, c.select >= 0 ? Selection::row(c.select) : Selection::keep())
+            << c.position;
     }
     // A type no used entry has.
     project.irKeyNameTable[100].keyType = 11;
-    EXPECT_EQ(editor.jumpToKeyType(12).select, -1);
+    EXPECT_EQ(editor.jumpToKeyType(12).select, Selection::keep());
     EXPECT_EQ(keyTypeNames()[12], "Remote controller mode switch key");
 }
 
 TEST_F(KeyNameEditorTest, AWindowThatLeftHearsNoMore) {
-    editor.removeListener(&irWindow);
+    document.removeListener(&irWindow);
     editor.addName("K1");
     EXPECT_EQ(panelWindow.refills, 1);
     EXPECT_EQ(irWindow.refills, 0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/edit/project_document.h"
 #include "core/firmware/key_file.h"
 #include "support/recording_board.h"
 #include "support/temp_dir.h"
@@ -28,10 +29,11 @@ struct RecordingReports : KeyReportListener {
 class VfdKeyEditorTest : public ::testing::Test {
 protected:
     Project project;
+    ProjectDocument document{project};
     test::RecordingBoard board;
     ReceiveFrame frame;
-    KeyNameEditor names{project};
-    VfdKeyEditor editor{project, names, board, frame};
+    KeyNameEditor names{document};
+    VfdKeyEditor editor{document, names, board, frame};
 };
 
 TEST_F(VfdKeyEditorTest, AssignKeyTakesTheSlotOfTheLastReport) {
@@ -60,8 +62,9 @@ TEST_F(VfdKeyEditorTest, AssignKeyTakesTheSlotOfTheLastReport) {
     };
     for (const Case& c : cases) {
         Project fresh;
-        KeyNameEditor freshNames{fresh};
-        VfdKeyEditor e{fresh, freshNames, board, frame};
+        ProjectDocument freshDocument{fresh};
+        KeyNameEditor freshNames{freshDocument};
+        VfdKeyEditor e{freshDocument, freshNames, board, frame};
         e.selectKeyIc(c.keyIc);
         if (c.report) e.keyReported(*c.report);
         const Project before = fresh;
@@ -75,7 +78,7 @@ TEST_F(VfdKeyEditorTest, AssignKeyTakesTheSlotOfTheLastReport) {
         const int slot = c.report.value_or(0);
         ASSERT_TRUE(o.accepted()) << c.what;
         EXPECT_TRUE(o.changed) << c.what;
-        EXPECT_EQ(o.select, slot) << c.what;
+        EXPECT_EQ(o.select, Selection::row(slot)) << c.what;
         VfdKeyTable expected;
         expected.fill(kUnassignedKey);
         expected[static_cast<std::size_t>(slot)] = 0x12;
@@ -98,7 +101,7 @@ TEST_F(VfdKeyEditorTest, AssignedThenClearedSlotLine) {
 
     const EditOutcome cleared = editor.clearKey(5);
     ASSERT_TRUE(cleared.accepted());
-    EXPECT_EQ(cleared.select, 5);
+    EXPECT_EQ(cleared.select, Selection::row(5));
     EXPECT_EQ(editor.slotLines()[5], (SlotLine{"(5)  IR_NONE", false}));
     EXPECT_EQ(project.vfdKeyTable[5], kUnassignedKey);
 

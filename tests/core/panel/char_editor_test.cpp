@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/project_document.h"
+
 namespace lumadex {
 namespace {
 
@@ -32,7 +34,9 @@ protected:
     }
 
     Project project;
-    CharEditor editor{project};
+
+    ProjectDocument document{project};
+    CharEditor editor{document};
 };
 
 TEST_F(CharEditorTest, BasicPatternsUpToSegCleanCannotBeDeleted) {
@@ -85,7 +89,7 @@ TEST_F(CharEditorTest, DeleteKeepsTextsShowingTheSameCharacters) {
     const EditOutcome o = editor.deleteChar(14, kSpace14);
     ASSERT_TRUE(o.accepted());
     EXPECT_TRUE(o.changed);
-    EXPECT_EQ(o.select, kSpace14 - 1);
+    EXPECT_EQ(o.select, Selection::row(kSpace14 - 1));
 
     // Each reference moved with its record, and only once.
     EXPECT_EQ(cell(0, 0), 149);
@@ -127,12 +131,12 @@ TEST_F(CharEditorTest, AddCharNumbersByTableAndStopsAtEighty) {
 
     const EditOutcome o = editor.addChar(14, "SEG_CHAR_LONGER_THAN_TWENTY");
     ASSERT_TRUE(o.accepted());
-    EXPECT_EQ(o.select, 49);
+    EXPECT_EQ(o.select, Selection::row(49));
     EXPECT_EQ(project.char14Table[49].number, 150);
     EXPECT_EQ(project.char14Table[49].nameText(), "SEG_CHAR_LONGER_THAN");
     EXPECT_EQ(project.char14Table[49].pattern(), 0);
 
-    EXPECT_EQ(editor.addChar(8, "SEG_X").select, 38);
+    EXPECT_EQ(editor.addChar(8, "SEG_X").select, Selection::row(38));
     EXPECT_EQ(project.char8Table[38].number, 39);
 
     while (tableCount(project.char8Table) < 80) ASSERT_TRUE(editor.addChar(8, "F").accepted());
@@ -151,7 +155,7 @@ TEST_F(CharEditorTest, RenameAsksAndClearAndSegmentsNeedASelection) {
     EXPECT_EQ(ask.text, "Do you want to change name of the Char?");
     EXPECT_EQ(project.char14Table[3].nameText(), "SEG_CHAR_b");
     const EditOutcome done = editor.changeName(14, 3, "SEG_NEW", true);
-    EXPECT_EQ(done.select, 3);
+    EXPECT_EQ(done.select, Selection::row(3));
     EXPECT_EQ(project.char14Table[3].nameText(), "SEG_NEW");
 
     EXPECT_EQ(editor.clearChar(8, 38).text, "Please select Char to be clear");

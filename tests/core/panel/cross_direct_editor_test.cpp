@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/edit/project_document.h"
 #include "core/panel/panel_grid.h"
 #include "core/panel/text_editor.h"
 #include "support/recording_board.h"
@@ -32,19 +33,15 @@ protected:
     }
 
     Project project;
-    CrossDirectEditor editor{project};
+
+    ProjectDocument document{project};
+    CrossDirectEditor editor{document};
     test::RecordingBoard board;
     ReceiveFrame frame;
     PanelGrid grid{project.header, board, frame};
 };
 
-TEST_F(CrossDirectEditorTest, LabelNamesGiveTheirAddress) {
-    EXPECT_EQ(CrossDirectEditor::labelAddress("Ram00"), 0);
-    EXPECT_EQ(CrossDirectEditor::labelAddress("Ram1A"), 0x1A);
-    EXPECT_EQ(CrossDirectEditor::labelAddress("Ram3F"), 63);
-    EXPECT_EQ(CrossDirectEditor::labelAddress("Ram40"), std::nullopt);
-    EXPECT_EQ(CrossDirectEditor::labelAddress("RamXY"), std::nullopt);
-    EXPECT_EQ(CrossDirectEditor::labelAddress("R"), std::nullopt);
+TEST_F(CrossDirectEditorTest, MarkedLineOfAMessage) {
     EXPECT_EQ(CrossDirectEditor::markedLine("stop"), "stop   (Cross)");
 }
 
@@ -146,7 +143,7 @@ TEST_F(CrossDirectEditorTest, ClearAllEmptiesTheTable) {
 }
 
 TEST_F(CrossDirectEditorTest, DeletedMessageTakesItsRecordAndTheOthersFollow) {
-    TextEditor texts{project};
+    TextEditor texts{document};
     ASSERT_TRUE(set(1, 2).accepted());
     ASSERT_TRUE(set(2, 5).accepted());
     ASSERT_TRUE(set(3, 7).accepted());

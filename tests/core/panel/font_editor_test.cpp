@@ -21,7 +21,7 @@ constexpr int kMinLow = 6;
 constexpr int kSecLow = 8;
 
 struct FontRig : test::PanelRig {
-    FontEditor editor{project, grid, setup};
+    FontEditor editor{document, grid, setup};
 
     DigitRecord& digit(int p) { return project.digitTable[static_cast<std::size_t>(p)]; }
     // A record of the given name appended after the last one, with its
@@ -299,7 +299,7 @@ TEST(FontEditorTest, DefineBoxesSetAndClearMaskBits) {
 TEST(FontEditorTest, SegmentSizeBoxSetsTheCharAndTextKinds) {
     FontRig r;
     const EditOutcome eight = r.editor.chooseSegmentSize(0);
-    EXPECT_EQ(eight.select, 0);
+    EXPECT_EQ(eight.select, Selection::row(0));
     EXPECT_EQ(r.project.header.segmentSize, 8);
     EXPECT_EQ(r.setup.charSegmentKind(), 8);
     EXPECT_EQ(r.setup.textSegmentKind(), 8);
@@ -319,10 +319,13 @@ TEST(FontEditorTest, CopyAndPasteMoveEveryPairByPointA) {
 
     r.click(0x04, 0x01);
     const DigitRecord source = r.digit(kSecLow);
+    // The start-up SEG_MIN_LOW is SEG_SEC_LOW four bytes on already; a slot
+    // of its own shows the paste replacing it.
+    r.digit(kMinLow).segments[3] = {0x30, 0x02};
     const EditOutcome pasted = r.editor.paste(kMinLow);
     ASSERT_TRUE(pasted.accepted());
     EXPECT_TRUE(pasted.changed);
-    EXPECT_EQ(pasted.select, 0);
+    EXPECT_EQ(pasted.line, Selection::row(0));
     for (int s = 0; s < kSegmentSlots; ++s) {
         EXPECT_EQ(r.digit(kMinLow).segments[s].ramAddress, source.segments[s].ramAddress + 4);
         EXPECT_EQ(r.digit(kMinLow).segments[s].bitMask, source.segments[s].bitMask);
@@ -373,7 +376,7 @@ TEST(FontEditorTest, RefusedPasteKeepsTheClipboardForTheNextTry) {
 TEST(FontEditorTest, AddInsertDeleteKeepRecordsNumberedAndCounted) {
     FontRig r;
     const EditOutcome added = r.editor.add("SEG_EXTRA");
-    EXPECT_EQ(added.select, 9);
+    EXPECT_EQ(added.select, Selection::row(9));
     EXPECT_EQ(r.digit(9).number, 10);
     EXPECT_EQ(r.digit(9).segmentMask(), 0x3FFF);
     EXPECT_EQ(r.project.header.digitCount, 10);
@@ -386,7 +389,7 @@ TEST(FontEditorTest, AddInsertDeleteKeepRecordsNumberedAndCounted) {
     FontRig s;
     const DigitRecord old2 = s.digit(2);
     const EditOutcome inserted = s.editor.insert(2, "SEG_NEW");
-    EXPECT_EQ(inserted.select, 2);
+    EXPECT_EQ(inserted.select, Selection::row(2));
     EXPECT_EQ(s.editor.names(),
               (std::vector<std::string>{"SEG_TITLE_HIGH", "SEG_TITLE_LOW", "SEG_NEW",
                                         "SEG_CHAP_HIGH", "SEG_CHAP_LOW", "SEG_HR", "SEG_MIN_HIGH",
@@ -400,7 +403,7 @@ TEST(FontEditorTest, AddInsertDeleteKeepRecordsNumberedAndCounted) {
 
     FontRig d;
     const EditOutcome removed = d.editor.remove(3);
-    EXPECT_EQ(removed.select, 0);
+    EXPECT_EQ(removed.select, Selection::row(0));
     auto expected = startNames();
     expected.erase(expected.begin() + 3);
     EXPECT_EQ(d.editor.names(), expected);
@@ -420,7 +423,7 @@ TEST(FontEditorTest, AddInsertDeleteKeepRecordsNumberedAndCounted) {
     EXPECT_EQ(d.project.header.digitCount, 7);
 
     FontRig n;
-    EXPECT_EQ(n.editor.rename(4, "SEG_HOUR").select, 4);
+    EXPECT_EQ(n.editor.rename(4, "SEG_HOUR").select, Selection::row(4));
     EXPECT_EQ(n.editor.names()[4], "SEG_HOUR");
 }
 
@@ -429,7 +432,7 @@ TEST(FontEditorTest, MovesKeepEveryRecordWhole) {
     const DigitRecord moved = r.digit(8);
     const EditOutcome up = r.editor.moveTo(8, 2);
     EXPECT_TRUE(up.changed);
-    EXPECT_EQ(up.select, 2);
+    EXPECT_EQ(up.select, Selection::row(2));
     EXPECT_EQ(r.numberedNames(),
               (std::vector<std::string>{"1:SEG_TITLE_HIGH", "2:SEG_TITLE_LOW", "3:SEG_SEC_LOW",
                                         "4:SEG_CHAP_HIGH", "5:SEG_CHAP_LOW", "6:SEG_HR",
@@ -437,7 +440,7 @@ TEST(FontEditorTest, MovesKeepEveryRecordWhole) {
     EXPECT_EQ(r.digit(2).segments[2].ramAddress, moved.segments[2].ramAddress);
 
     const EditOutcome down = r.editor.moveTo(0, 3);
-    EXPECT_EQ(down.select, 3);
+    EXPECT_EQ(down.select, Selection::row(3));
     EXPECT_EQ(r.numberedNames(),
               (std::vector<std::string>{"1:SEG_TITLE_LOW", "2:SEG_SEC_LOW", "3:SEG_CHAP_HIGH",
                                         "4:SEG_TITLE_HIGH", "5:SEG_CHAP_LOW", "6:SEG_HR",
@@ -450,13 +453,13 @@ TEST(FontEditorTest, MovesKeepEveryRecordWhole) {
         const EditOutcome none = r.editor.moveTo(record, q);
         EXPECT_TRUE(none.accepted());
         EXPECT_FALSE(none.changed);
-        EXPECT_EQ(none.select, -1);
+        EXPECT_EQ(none.select, Selection::none());
     }
     // Beyond digitCount the box does nothing at all: the record stays
     // selected.
     const EditOutcome beyond = r.editor.moveTo(4, 10);
     EXPECT_FALSE(beyond.changed);
-    EXPECT_EQ(beyond.select, 4);
+    EXPECT_EQ(beyond.select, Selection::keep());
     // A loaded digitCount above the records held never moves a free record.
     r.project.header.digitCount = 12;
     EXPECT_FALSE(r.editor.moveTo(4, 11).changed);
@@ -468,17 +471,17 @@ TEST(FontEditorTest, ShowSegmentTogglesAndWalksTheLines) {
     FontRig r;
     ShowSequence steps;
     const EditOutcome first = r.editor.showSegment(kTitleHigh, 0, steps);
-    EXPECT_EQ(first.select, 1);
+    EXPECT_EQ(first.line, Selection::row(1));
     const int cellA = *GridCell::cellOf({0x08, 0x01});
     EXPECT_EQ(steps, ShowSequence{ShowStep::set(cellA, true)});
     playShow(steps, r.grid, r.board);
     r.editor.showSegment(kTitleHigh, 0, steps);
     EXPECT_EQ(steps, ShowSequence{ShowStep::set(cellA, false)});
 
-    EXPECT_EQ(r.editor.showSegment(kTitleHigh, 13, steps).select, -1);
+    EXPECT_EQ(r.editor.showSegment(kTitleHigh, 13, steps).line, Selection::keep());
     r.project.header.segmentSize = 8;
-    EXPECT_EQ(r.editor.showSegment(kTitleHigh, 6, steps).select, 7);
-    EXPECT_EQ(r.editor.showSegment(kTitleHigh, 7, steps).select, -1);
+    EXPECT_EQ(r.editor.showSegment(kTitleHigh, 6, steps).line, Selection::row(7));
+    EXPECT_EQ(r.editor.showSegment(kTitleHigh, 7, steps).line, Selection::keep());
 }
 
 // "ShowFont" on SEG_TITLE_HIGH at a board: slots in slot order, one Write RAM

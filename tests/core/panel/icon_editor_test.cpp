@@ -22,7 +22,7 @@ constexpr int kAngle = 5;
 constexpr int kStartIcons = 39;
 
 struct IconRig : test::PanelRig {
-    IconEditor editor{project, grid};
+    IconEditor editor{document, grid};
 
     IconRecord& icon(int p) { return project.iconTable[static_cast<std::size_t>(p)]; }
     void fill() {
@@ -113,10 +113,10 @@ TEST(IconEditorTest, QuestionsComeBeforeAnyChange) {
     EXPECT_EQ(rename.text, "Do you want to change name of the Icon?");
     EXPECT_TRUE(r.project == before);
 
-    EXPECT_EQ(r.editor.rename(1, "NEW", true).select, 1);
+    EXPECT_EQ(r.editor.rename(1, "NEW", true).select, Selection::row(1));
     EXPECT_EQ(r.editor.names()[1], "NEW");
 
-    EXPECT_EQ(r.editor.clearAll(true).select, 0);
+    EXPECT_EQ(r.editor.clearAll(true).select, Selection::row(0));
     for (int p = 0; p < kStartIcons; ++p) {
         EXPECT_EQ(r.icon(p).bitMask, 0);
         EXPECT_EQ(r.icon(p).ramAddress, before.iconTable[p].ramAddress);
@@ -128,7 +128,7 @@ TEST(IconEditorTest, QuestionsComeBeforeAnyChange) {
 TEST(IconEditorTest, UpdateClearAndUpdateAgain) {
     IconRig r;
     r.click(0x12, 0x04);
-    EXPECT_EQ(r.editor.update(2).select, 2);
+    EXPECT_EQ(r.editor.update(2).select, Selection::row(2));
     EXPECT_EQ(r.editor.bitText(2), "0x12,0x04");
     // Clear keeps the address; the display reads Empty in between.
     r.editor.clear(2);
@@ -142,20 +142,20 @@ TEST(IconEditorTest, UpdateClearAndUpdateAgain) {
 TEST(IconEditorTest, AddInsertDeleteKeepIconsNumbered) {
     IconRig r;
     r.click(0x01, 0x01);  // Add binds no bit, whatever the current one
-    EXPECT_EQ(r.editor.add("EXTRA").select, kStartIcons);
+    EXPECT_EQ(r.editor.add("EXTRA").select, Selection::row(kStartIcons));
     EXPECT_EQ(r.editor.names().back(), "EXTRA");
     EXPECT_EQ(r.icon(kStartIcons).number, kStartIcons + 1);
     EXPECT_EQ(r.editor.bitText(kStartIcons), "Empty");
 
     const IconRecord chapter = r.icon(1);
-    EXPECT_EQ(r.editor.insert(1, "NEW").select, 1);
+    EXPECT_EQ(r.editor.insert(1, "NEW").select, Selection::row(1));
     EXPECT_EQ(r.icon(1).nameText(), "NEW");
     EXPECT_EQ(r.icon(1).ramAddress, 0);
     EXPECT_EQ(r.icon(2).nameText(), "CHAPTER");
     EXPECT_EQ(r.icon(2).ramAddress, chapter.ramAddress);
     for (int p = 0; p < kStartIcons + 2; ++p) ASSERT_EQ(r.icon(p).number, p + 1);
 
-    EXPECT_EQ(r.editor.remove(1).select, 1);
+    EXPECT_EQ(r.editor.remove(1).select, Selection::row(1));
     EXPECT_EQ(r.editor.names()[1], "CHAPTER");
     for (int p = 0; p < kStartIcons + 1; ++p) ASSERT_EQ(r.icon(p).number, p + 1);
 
@@ -163,11 +163,11 @@ TEST(IconEditorTest, AddInsertDeleteKeepIconsNumbered) {
     // reads Empty.
     const int last = kStartIcons;
     const EditOutcome gone = r.editor.remove(last);
-    EXPECT_EQ(gone.select, last);
+    EXPECT_EQ(gone.select, Selection::row(last));
     EXPECT_EQ(r.editor.names().size(), static_cast<std::size_t>(kStartIcons));
     EXPECT_EQ(r.icon(last).number, 0);
     EXPECT_EQ(r.icon(last).nameText(), "");
-    EXPECT_EQ(r.editor.bitText(gone.select), "Empty");
+    EXPECT_EQ(r.editor.bitText(*gone.select.named()), "Empty");
 }
 
 // Two presses of "Show Icon" on TITLE light its bit and darken it again, one

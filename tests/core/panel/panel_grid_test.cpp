@@ -18,7 +18,7 @@ using test::concat;
 // recording board and listener.
 class PanelGridTest : public ::testing::Test {
 protected:
-    PanelGridTest() { grid.setListener(&listener); }
+    PanelGridTest() { grid.addListener(&listener); }
 
     void use(int driverIc, int modeSet) {
         header.driverIc = static_cast<std::uint8_t>(driverIc);

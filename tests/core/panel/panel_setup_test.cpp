@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/edit/project_document.h"
 #include "support/recording_board.h"
 #include "support/recording_grid_listener.h"
 
@@ -20,7 +21,7 @@ class PanelSetupTest : public ::testing::Test {
 protected:
     PanelSetupTest() {
         header.keyScanSize = 30;
-        grid.setListener(&listener);
+        grid.addListener(&listener);
     }
     int lastEnabledAddress() const {
         int last = -1;
@@ -29,11 +30,13 @@ protected:
         return last;
     }
 
-    ProjectHeader header;
+    Project project;
+    ProjectDocument document{project};
+    ProjectHeader& header = project.header;
     test::RecordingBoard board;
     ReceiveFrame frame;
     PanelGrid grid{header, board, frame};
-    PanelSetup setup{header, grid, board};
+    PanelSetup setup{document, grid, board};
     test::RecordingGridListener listener{board};
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/board/receive_frame.h"
+#include "core/edit/project_document.h"
 #include "core/panel/font_editor.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/icon_editor.h"
@@ -289,24 +290,27 @@ TEST(PanelShow, WalksAreTheSingleActionsJoinedByTurnAllOff) {
         {ShowWhat::Texts,
          {"ab", "blank", "empty"},
          [](Project& p, PanelGrid& grid, Board& board, int i) {
+             ProjectDocument document(p);
              ShowSequence steps;
-             TextEditor(p).showText(i, steps);
+             TextEditor(document).showText(i, steps);
              playShow(steps, grid, board);
          }},
         {ShowWhat::Digits,
          {"SEG_TITLE_HIGH", "SEG_TITLE_LOW"},
          [](Project& p, PanelGrid& grid, Board& board, int i) {
-             PanelSetup setup(p.header, grid, board);
+             ProjectDocument document(p);
+             PanelSetup setup(document, grid, board);
              ShowSequence steps;
-             FontEditor(p, grid, setup).showFont(i, steps);
+             FontEditor(document, grid, setup).showFont(i, steps);
              playShow(steps, grid, board);
          }},
         // SPARE has no bit and is left out.
         {ShowWhat::Icons,
          {"DOLBY", "FAR", "TWIN"},
          [](Project& p, PanelGrid& grid, Board& board, int i) {
+             ProjectDocument document(p);
              ShowSequence steps;
-             IconEditor(p, grid).show(i == 0 ? 0 : i + 1, steps);
+             IconEditor(document, grid).show(i == 0 ? 0 : i + 1, steps);
              playShow(steps, grid, board);
          }},
         // Digit segments slot by slot, then icons, then wheel points; each

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/project_document.h"
 #include "core/panel/panel_grid.h"
 #include "support/recording_board.h"
 
@@ -42,7 +43,9 @@ protected:
     }
 
     Project project;
-    TextEditor editor{project};
+
+    ProjectDocument document{project};
+    TextEditor editor{document};
     test::RecordingBoard board;
     ReceiveFrame frame;
     PanelGrid grid{project.header, board, frame};
@@ -78,7 +81,7 @@ TEST_F(TextEditorTest, SegmentSizeWarningOncePerSelection) {
     // "stop" holds 14-segment characters.
     EditOutcome o = editor.selectMessage(0);
     EXPECT_THAT(o.notes, ElementsAre(kWarn8));
-    EXPECT_EQ(o.select, 0);
+    EXPECT_EQ(o.select, Selection::row(0));
     EXPECT_EQ(editor.cellToSelect(), 0);
     EXPECT_THAT(editor.selectMessage(0).notes, ElementsAre(kWarn8));
     EXPECT_THAT(editor.updateChar(0, 0, 5, 14).notes, IsEmpty());
@@ -111,7 +114,7 @@ TEST_F(TextEditorTest, UpdateCharWalksRightAndStopsAfterTheLastCell) {
     ASSERT_TRUE(editor.selectMessage(3).accepted());
     EditOutcome o = editor.updateChar(3, 7, 12, 14);
     EXPECT_TRUE(o.changed);
-    EXPECT_EQ(o.select, 3);
+    EXPECT_EQ(o.select, Selection::row(3));
     EXPECT_EQ(cells(3)[7], 112);
     EXPECT_EQ(editor.cellToSelect(), 8);
     editor.updateChar(3, 8, 12, 8);
@@ -142,21 +145,21 @@ TEST_F(TextEditorTest, UpdateCharWalksRightAndStopsAfterTheLastCell) {
 TEST_F(TextEditorTest, MessageOperationsRefuseAskAndSelect) {
     EXPECT_EQ(editor.addText("").text, "Please input new text name!");
     EditOutcome o = editor.addText("a_name_longer_than_nineteen");
-    EXPECT_EQ(o.select, 24);
+    EXPECT_EQ(o.select, Selection::row(24));
     EXPECT_EQ(project.textTable[24].number, 25);
     EXPECT_EQ(project.textTable[24].nameText(), "a_name_longer_than_");
 
     EXPECT_EQ(editor.changeName(2, "", false).text, "Please input new text name!");
     EXPECT_EQ(editor.changeName(-1, "x", false).text, "Do you want to change name of the text?");
     EXPECT_EQ(editor.changeName(-1, "x", true).text, "Please select text to change name !");
-    EXPECT_EQ(editor.changeName(2, "halt", true).select, 2);
+    EXPECT_EQ(editor.changeName(2, "halt", true).select, Selection::row(2));
     EXPECT_EQ(project.textTable[2].nameText(), "halt");
 
     // The question of Delete comes before the selection test.
     EXPECT_EQ(editor.deleteText(-1, false).text, "Do you want to delete text?");
     EXPECT_EQ(editor.deleteText(-1, true).text, "Please select text to be deleted !");
     o = editor.deleteText(1, true);
-    EXPECT_EQ(o.select, 1);
+    EXPECT_EQ(o.select, Selection::row(1));
     EXPECT_EQ(tableCount(project.textTable), 24);
     EXPECT_EQ(project.textTable[1].nameText(), "halt");
     EXPECT_EQ(project.textTable[1].number, 2);
@@ -179,7 +182,7 @@ TEST_F(TextEditorTest, MessageOperationsRefuseAskAndSelect) {
     EXPECT_EQ(editor.clearAll(5, false).text, "Do you want to clear all text?");
     EXPECT_EQ(cells(4)[1], 125);
     o = editor.clearAll(5, true);
-    EXPECT_EQ(o.select, 0);
+    EXPECT_EQ(o.select, Selection::row(0));
     EXPECT_EQ(editor.cellToSelect(), 0);
     for (int m = 0; m < 24; ++m)
         for (int k = 0; k < kTextCells; ++k) ASSERT_EQ(cells(m)[k], 0);

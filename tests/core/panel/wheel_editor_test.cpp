@@ -17,7 +17,7 @@ using test::command;
 constexpr int kStartPoints = 7;
 
 struct WheelRig : test::PanelRig {
-    WheelEditor editor{project, grid};
+    WheelEditor editor{document, grid};
 
     WheelRecord& point(int p) { return project.wheelTable[static_cast<std::size_t>(p)]; }
     void fill() {
@@ -47,17 +47,19 @@ TEST(WheelEditorTest, RefusalsChangeNothing) {
     const std::vector<Case> cases = {
         {"update before any grid change, also without a selection",
          {},
-         [](WheelRig& r) { return r.editor.update(-1, false); },
+         [](WheelRig& r) { return r.editor.update(-1); },
          "Please select new wheel point"},
         {"update before any grid change, whatever the current bit",
          [](WheelRig& r) {
              r.grid.setCurrentRamBit({0x03, 0x10});
          },
-         [](WheelRig& r) { return r.editor.update(2, false); }, "Please select new wheel point"},
+         [](WheelRig& r) { return r.editor.update(2); }, "Please select new wheel point"},
         {"update without a selection",
-         {},
-         [](WheelRig& r) { return r.editor.update(-1, true); },
-         noSelection},
+         [](WheelRig& r) {
+             r.click(0x03, 0x10);
+             r.board.clear();
+         },
+         [](WheelRig& r) { return r.editor.update(-1); }, noSelection},
         {"insert without a selection",
          {},
          [](WheelRig& r) { return r.editor.insert(-1); },
@@ -93,20 +95,23 @@ TEST(WheelEditorTest, RefusalsChangeNothing) {
 TEST(WheelEditorTest, AddUpdateInsertTakeTheCurrentRamBit) {
     WheelRig r;
     // Before any click the new point is 0x00,0x00.
-    EXPECT_EQ(r.editor.add().select, kStartPoints);
+    EXPECT_EQ(r.editor.add().select, Selection::row(kStartPoints));
     EXPECT_EQ(r.editor.lines().back(), "0x00,0x00");
     EXPECT_EQ(r.point(kStartPoints).number, kStartPoints + 1);
 
     r.click(0x21, 0x02);
-    EXPECT_EQ(r.editor.update(kStartPoints, true).select, kStartPoints);
+    // The point stays shown while the list loses its selection.
+    const EditOutcome updated = r.editor.update(kStartPoints);
+    EXPECT_EQ(updated.select, Selection::none());
+    EXPECT_EQ(updated.line, Selection::row(kStartPoints));
     EXPECT_EQ(r.editor.pointText(kStartPoints), "0x21,0x02");
     // The same bit may be used again.
-    r.editor.update(0, true);
+    r.editor.update(0);
     EXPECT_EQ(r.editor.pointText(0), "0x21,0x02");
 
     r.click(0x22, 0x80);
     const EditOutcome inserted = r.editor.insert(2);
-    EXPECT_EQ(inserted.select, 0);  // the page shows the first point again
+    EXPECT_EQ(inserted.select, Selection::row(0));  // the page shows the first point again
     EXPECT_EQ(r.editor.lines(), (std::vector<std::string>{"0x21,0x02", "0x07,0x20", "0x22,0x80",
                                                           "0x07,0x10", "0x07,0x08", "0x07,0x04",
                                                           "0x07,0x02", "0x07,0x01", "0x21,0x02"}));
@@ -115,14 +120,14 @@ TEST(WheelEditorTest, AddUpdateInsertTakeTheCurrentRamBit) {
 
 TEST(WheelEditorTest, ClearPointAndClearAll) {
     WheelRig r;
-    EXPECT_EQ(r.editor.remove(1).select, 1);
+    EXPECT_EQ(r.editor.remove(1).select, Selection::row(1));
     EXPECT_EQ(r.editor.lines().size(), 6u);
     EXPECT_EQ(r.editor.pointText(1), "0x07,0x10");
     for (int p = 0; p < 6; ++p) EXPECT_EQ(r.point(p).number, p + 1);
     // Clearing the last point leaves the row on a free position.
     const EditOutcome last = r.editor.remove(5);
-    EXPECT_EQ(last.select, 5);
-    EXPECT_EQ(r.editor.pointText(last.select), "0x00,0x00");
+    EXPECT_EQ(last.select, Selection::row(5));
+    EXPECT_EQ(r.editor.pointText(*last.select.named()), "0x00,0x00");
     EXPECT_EQ(r.point(5).number, 0);
 
     const Project before = r.project;

@@ -7,13 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/main/app_context.h"
-#include "app/panel/vfd_form.h"
+#include "app/context/outcome_view.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/outcome_view.h"
 #include "app/widgets/segment_shapes.h"
+#include "core/panel/panel_session.h"
 
 namespace {
 
@@ -38,8 +37,10 @@ QLabel* labelFor(QWidget* control, const char* caption, int left, int top, QWidg
 
 }  // namespace
 
-CharPage::CharPage(AppContext& context, TVFDForm& form)
-    : PanelPage(context, form, "CharPage"), editor_(context.project) {
+using lumadex::Selection;
+
+CharPage::CharPage(lumadex::PanelSession& session, Dialogs& dialogs)
+    : PanelPage(session, dialogs, "CharPage") {
     buildControls();
 }
 
@@ -91,104 +92,82 @@ void CharPage::buildControls() {
     preview_->move(236, 172);
 }
 
+lumadex::CharEditor& CharPage::editor() {
+    return session_.chars();
+}
+
 int CharPage::kind() const {
-    return form_.setup().charSegmentKind();
+    return session_.setup().charSegmentKind();
 }
 
 int CharPage::selected() const {
-    const auto items = charList_->selectedItems();
-    return items.isEmpty() ? -1 : charList_->row(items.first());
+    return charList_->selectedRow();
 }
 
-void CharPage::showKind() {
+bool CharPage::shows(lumadex::DesignTable table) const {
+    return table == lumadex::DesignTable::Char8 || table == lumadex::DesignTable::Char14;
+}
+
+void CharPage::selectRecord(lumadex::DesignTable table, int record) {
+    if (!shows(table)) return;
+    session_.setup().setCharSegmentKind(table == lumadex::DesignTable::Char8 ? 8 : 14);
+    render(Selection::row(record), Selection::keep());
+}
+
+void CharPage::render(Selection select, Selection) {
     segNumBox_->setCurrentIndex(kind() == 8 ? 0 : 1);
-}
-
-void CharPage::refillList() {
-    charList_->clear();
-    for (const auto& name : editor_.names(kind())) charList_->addItem(latin1Text(name));
-}
-
-void CharPage::select(int position) {
-    if (position >= 0 && position < charList_->count())
-        charList_->setCurrentRow(position);
-    else
-        charList_->clearSelection();
-}
-
-void CharPage::drawPreview(std::uint16_t pattern) {
+    const std::vector<std::string> names = editor().names(kind());
+    const int row = select.resolve(selected(), static_cast<int>(names.size()));
+    charList_->fill(names);
+    charList_->selectRow(row);
+    const std::uint16_t pattern = editor().pattern(kind(), row);
     preview_->showLit(lumadex::CharEditor::litShapes(pattern, kind()));
-}
-
-void CharPage::showPattern(int position) {
-    const std::uint16_t pattern = editor_.pattern(kind(), position);
-    drawPreview(pattern);
     for (int bit = 0; bit < lumadex::kSegmentSlots; ++bit)
         segBoxes_[static_cast<std::size_t>(bit)]->setChecked(pattern & (1u << bit));
 }
 
 void CharPage::refresh() {
-    showKind();
-    refillList();
-    select(0);
-    showPattern(0);
+    render(Selection::row(0), Selection::keep());
 }
 
 void CharPage::projectLoaded() {
-    form_.setup().setCharSegmentKind(context_.project.header.segmentSize == 14 ? 14 : 8);
-    showKind();
+    session_.setup().setCharSegmentKind(session_.project().header.segmentSize == 14 ? 14 : 8);
+    redraw();
 }
 
 void CharPage::segmentKindsChanged() {
-    showKind();
+    redraw();
 }
 
 void CharPage::CharSegNumBoxChange() {
-    form_.setup().setCharSegmentKind(segNumBox_->currentIndex() == 0 ? 8 : 14);
+    session_.setup().setCharSegmentKind(segNumBox_->currentIndex() == 0 ? 8 : 14);
     // The whole page refresh of the panel editor, which ends in refresh().
-    form_.VFDConPageChange();
+    emit pageRefreshRequested();
 }
 
 void CharPage::CharListBoxClick() {
-    showPattern(selected());
+    redraw();
 }
 
 void CharPage::SegAClick(QCheckBox* box) {
-    const int s = selected();
-    const auto outcome =
-        editor_.setSegment(kind(), s, box->property("tag").toInt(), box->isChecked());
-    if (outcome.changed) drawPreview(editor_.pattern(kind(), s));
+    finish(editor().setSegment(kind(), selected(), box->property("tag").toInt(), box->isChecked()));
 }
 
 void CharPage::AddCharBtnClick() {
-    const auto outcome = editor_.addChar(kind(), latin1Bytes(charEdit_->text()));
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    refillList();
-    select(outcome.select);
-    showPattern(outcome.select);
+    finish(editor().addChar(kind(), latin1Bytes(charEdit_->text())));
 }
 
 void CharPage::ClearCharBtnClick() {
-    const int s = selected();
-    if (!showOutcome(*context_.dialogs, editor_.clearChar(kind(), s))) return;
-    showPattern(s);
+    finish(editor().clearChar(kind(), selected()));
 }
 
 void CharPage::Button6Click() {
     const int s = selected();
     const std::string name = latin1Bytes(charEdit_->text());
-    const auto outcome = runConfirmed(*context_.dialogs, [&](bool confirmed) {
-        return editor_.changeName(kind(), s, name, confirmed);
-    });
-    if (!outcome.changed) return;
-    refillList();
-    select(outcome.select);
+    finish(runConfirmed(
+        dialogs_, [&](bool confirmed) { return editor().changeName(kind(), s, name, confirmed); }));
 }
 
 void CharPage::Button7Click() {
-    const auto outcome = editor_.deleteChar(kind(), selected());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    refillList();
-    select(outcome.select);
-    showPattern(outcome.select);
+    finish(editor().deleteChar(kind(), selected()));
 }

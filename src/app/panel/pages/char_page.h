@@ -6,22 +6,28 @@
 #include <array>
 
 #include "app/panel/pages/panel_page.h"
-#include "core/panel/char_editor.h"
+#include "core/model/project.h"
 
 class ClickListBox;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class SegmentShapes;
+namespace lumadex {
+class CharEditor;
+}
 
 class CharPage : public PanelPage {
     Q_OBJECT
 public:
-    CharPage(AppContext& context, TVFDForm& form);
+    CharPage(lumadex::PanelSession& session, Dialogs& dialogs);
 
     void refresh() override;
     void projectLoaded() override;
     void segmentKindsChanged() override;
+    bool shows(lumadex::DesignTable table) const override;
+    // A pattern of the other table is shown after switching the page to it.
+    void selectRecord(lumadex::DesignTable table, int record) override;
 
     void CharSegNumBoxChange();
     void CharListBoxClick();
@@ -31,18 +37,16 @@ public:
     void Button6Click();
     void Button7Click();
 
+protected:
+    // The 8/14 box, the list of the page type's patterns with its selection,
+    // and the selected pattern's preview and boxes (none lit without one).
+    void render(lumadex::Selection select, lumadex::Selection line) override;
+
 private:
     void buildControls();
+    lumadex::CharEditor& editor();
     int kind() const;
     int selected() const;
-    void refillList();
-    void select(int position);
-    // Draws the pattern at a position and sets the boxes from it.
-    void showPattern(int position);
-    void drawPreview(std::uint16_t pattern);
-    void showKind();
-
-    lumadex::CharEditor editor_;
     QComboBox* segNumBox_ = nullptr;
     ClickListBox* charList_ = nullptr;
     QLineEdit* charEdit_ = nullptr;

@@ -5,18 +5,18 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "app/main/app_context.h"
-#include "app/panel/vfd_form.h"
+#include "app/context/outcome_view.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/digit_figure.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/outcome_view.h"
 #include "app/widgets/page_controls.h"
+#include "core/panel/panel_session.h"
 
 using lumadex::EditOutcome;
 using lumadex::kSegmentSlots;
+using lumadex::Selection;
 
 namespace {
 
@@ -29,8 +29,8 @@ constexpr const char* kDefineBoxNames[kSegmentSlots] = {
 
 }  // namespace
 
-FontPage::FontPage(AppContext& context, TVFDForm& form)
-    : PanelPage(context, form, "FontPage"), editor_(context.project, form.grid(), form.setup()) {
+FontPage::FontPage(lumadex::PanelSession& session, Dialogs& dialogs)
+    : PanelPage(session, dialogs, "FontPage") {
     buildControls();
 }
 
@@ -109,6 +109,10 @@ void FontPage::buildControls() {
 
 // ---- reading and showing ------------------------------------------------------
 
+lumadex::FontEditor& FontPage::editor() {
+    return session_.font();
+}
+
 int FontPage::selectedRecord() const {
     return fontList_->selectedRow();
 }
@@ -121,83 +125,70 @@ std::string FontPage::typedName() const {
     return latin1Bytes(nameEdit_->text());
 }
 
-void FontPage::fillFontList() {
-    fontList_->fill(editor_.names());
-}
-
-void FontPage::listSegments(int record) {
-    segmentList_->fill(editor_.segmentLines(record));
+bool FontPage::shows(lumadex::DesignTable table) const {
+    return table == lumadex::DesignTable::Digits;
 }
 
 void FontPage::setBoxes(std::uint16_t mask) {
-    const auto on = editor_.defineBoxes(mask);
+    const auto on = editor().defineBoxes(mask);
     for (int j = 0; j < kSegmentSlots; ++j)
         defineBoxes_[static_cast<std::size_t>(j)]->setChecked(on[static_cast<std::size_t>(j)]);
 }
 
 void FontPage::drawFigure(std::uint16_t mask) {
-    figure_->setLit(editor_.litShapes(mask));
+    figure_->setLit(editor().litShapes(mask));
 }
 
-void FontPage::showRecord(int record) {
-    listSegments(record);
-    setBoxes(editor_.segmentMask(record));
-    drawFigure(editor_.segmentMask(record));
+void FontPage::render(Selection select, Selection line) {
+    const std::vector<std::string> names = editor().names();
+    const int record = select.resolve(selectedRecord(), static_cast<int>(names.size()));
+    fontList_->fill(names);
+    fontList_->selectRow(record);
+    // Without a selection the page shows the first digit position.
+    const int shown = record >= 0 ? record : 0;
+    posBox_->setCurrentIndex(editor().position(shown));
+    sizeBox_->setCurrentIndex(editor().digitCountItem());
+    segNumBox_->setCurrentIndex(editor().segmentSizeItem());
+    const std::vector<std::string> lines = editor().segmentLines(shown);
+    const int lineRow = line.resolve(selectedLine(), static_cast<int>(lines.size()));
+    segmentList_->fill(lines);
+    segmentList_->selectRow(lineRow);
+    setBoxes(editor().segmentMask(shown));
+    drawFigure(editor().segmentMask(shown));
 }
 
-void FontPage::showCounts() {
-    sizeBox_->setCurrentIndex(editor_.digitCountItem());
-}
-
-void FontPage::play(const lumadex::ShowSequence& steps) {
-    lumadex::playShow(steps, form_.grid(), *context_.board);
+void FontPage::showRun(const EditOutcome& outcome, const lumadex::ShowSequence& steps) {
+    if (outcome.accepted()) session_.play(steps);
+    finish(outcome);
 }
 
 // ---- the page's share of the panel editor -------------------------------------
 
 void FontPage::refresh() {
-    fillFontList();
-    showRecord(0);
+    render(Selection::none(), Selection::none());
 }
 
 void FontPage::created() {
-    fontList_->selectRow(0);
-    segNumBox_->setCurrentIndex(editor_.segmentSizeItem());
-    showCounts();
-    posBox_->setCurrentIndex(editor_.position(0));
+    render(Selection::row(0), Selection::none());
 }
 
 void FontPage::projectLoaded() {
-    segNumBox_->setCurrentIndex(editor_.segmentSizeItem());
-    showCounts();
+    redraw();
 }
 
 // ---- handlers -----------------------------------------------------------------
 
 void FontPage::FontListBoxClick() {
-    const int record = selectedRecord();
-    if (record < 0) return;
-    posBox_->setCurrentIndex(editor_.position(record));
-    showRecord(record);
-    segmentList_->selectRow(0);
+    if (selectedRecord() < 0) return;
+    render(Selection::keep(), Selection::row(0));
 }
 
 void FontPage::FontSegHClick(int bit, bool on) {
-    const int record = selectedRecord();
-    if (!editor_.setDefineBit(record, bit, on).changed) return;
-    listSegments(record);
-    drawFigure(editor_.segmentMask(record));
+    finish(editor().setDefineBit(selectedRecord(), bit, on));
 }
 
 void FontPage::FontSegNumBoxChange() {
-    if (!editor_.chooseSegmentSize(segNumBox_->currentIndex()).changed) return;
-    fontList_->selectRow(0);
-    // The position box follows the digit now selected, so that choosing the
-    // position it shows never moves that digit.
-    posBox_->setCurrentIndex(editor_.position(0));
-    showRecord(0);
-    segmentList_->selectRow(0);
-    form_.segmentKindsChanged();
+    if (finish(editor().chooseSegmentSize(segNumBox_->currentIndex()))) emit segmentKindsChosen();
 }
 
 void FontPage::FontSizeComBoxChange() {
@@ -205,91 +196,51 @@ void FontPage::FontSizeComBoxChange() {
 }
 
 void FontPage::PosComBoxChange() {
-    const EditOutcome outcome = editor_.moveTo(selectedRecord(), posBox_->currentIndex());
-    if (!outcome.changed && outcome.select >= 0) return;
-    fillFontList();
-    fontList_->selectRow(outcome.select);
+    finish(editor().moveTo(selectedRecord(), posBox_->currentIndex()));
 }
 
 void FontPage::FontAssBtnClick() {
     setEditTextColour(ramBitEdit_, Qt::black);
-    const int record = selectedRecord();
-    const int line = selectedLine();
-    if (!showOutcome(*context_.dialogs, editor_.assignSegment(record, line))) return;
-    listSegments(record);
-    segmentList_->selectRow(line);
+    finish(editor().assignSegment(selectedRecord(), selectedLine()));
 }
 
 void FontPage::FontClrBtnClick() {
-    const int record = selectedRecord();
-    if (!showOutcome(*context_.dialogs, editor_.cleanSegment(record, selectedLine()))) return;
-    showRecord(record);
+    finish(editor().cleanSegment(selectedRecord(), selectedLine()));
 }
 
 void FontPage::FontShowSegBtnClick() {
     lumadex::ShowSequence steps;
-    const EditOutcome outcome = editor_.showSegment(selectedRecord(), selectedLine(), steps);
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    play(steps);
-    if (outcome.select >= 0) segmentList_->selectRow(outcome.select);
+    const EditOutcome outcome = editor().showSegment(selectedRecord(), selectedLine(), steps);
+    showRun(outcome, steps);
 }
 
 void FontPage::ShowFontBtnClick() {
     lumadex::ShowSequence steps;
-    if (!showOutcome(*context_.dialogs, editor_.showFont(selectedRecord(), steps))) return;
-    play(steps);
+    const EditOutcome outcome = editor().showFont(selectedRecord(), steps);
+    showRun(outcome, steps);
 }
 
 void FontPage::FontCopyBtnClick() {
-    showOutcome(*context_.dialogs, editor_.copy(selectedRecord()));
+    finish(editor().copy(selectedRecord()));
 }
 
 void FontPage::FontPasBtnClick() {
     setEditTextColour(ramBitEdit_, Qt::black);
-    const int record = selectedRecord();
-    const EditOutcome outcome = editor_.paste(record);
-    if (!showOutcome(*context_.dialogs, outcome) || !outcome.changed) return;
-    listSegments(record);
-    segmentList_->selectRow(outcome.select);
+    finish(editor().paste(selectedRecord()));
 }
 
 void FontPage::FontAddBtnClick() {
-    const EditOutcome outcome = editor_.add(typedName());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    fillFontList();
-    fontList_->selectRow(outcome.select);
-    listSegments(outcome.select);
-    showCounts();
-    posBox_->setCurrentIndex(editor_.position(outcome.select));
+    finish(editor().add(typedName()));
 }
 
 void FontPage::FontIntBtnClick() {
-    const EditOutcome outcome = editor_.insert(selectedRecord(), typedName());
-    if (!showOutcome(*context_.dialogs, outcome) || !outcome.changed) return;
-    posBox_->setCurrentIndex(editor_.position(outcome.select));
-    showCounts();
-    fillFontList();
-    fontList_->selectRow(outcome.select);
-    listSegments(outcome.select);
+    finish(editor().insert(selectedRecord(), typedName()));
 }
 
 void FontPage::FontDelBtnClick() {
-    const EditOutcome outcome = editor_.remove(selectedRecord());
-    if (!outcome.changed) return;
-    showCounts();
-    fillFontList();
-    fontList_->selectRow(0);
-    posBox_->setCurrentIndex(editor_.position(0));
-    // Only the segment list follows record 0; the boxes and the figure keep
-    // what they showed.
-    listSegments(0);
+    finish(editor().remove(selectedRecord()));
 }
 
 void FontPage::Button8Click() {
-    const int record = selectedRecord();
-    const EditOutcome outcome = editor_.rename(record, typedName());
-    if (!showOutcome(*context_.dialogs, outcome) || !outcome.changed) return;
-    fillFontList();
-    fontList_->selectRow(record);
-    listSegments(record);
+    finish(editor().rename(selectedRecord(), typedName()));
 }

@@ -7,22 +7,26 @@
 #include <array>
 
 #include "app/panel/pages/panel_page.h"
-#include "core/panel/font_editor.h"
+#include "core/model/project.h"
 #include "core/panel/show_sequence.h"
 
 class ClickListBox;
 class QCheckBox;
 class QComboBox;
 class DigitFigure;
+namespace lumadex {
+class FontEditor;
+}
 
 class FontPage : public PanelPage {
     Q_OBJECT
 public:
-    FontPage(AppContext& context, TVFDForm& form);
+    FontPage(lumadex::PanelSession& session, Dialogs& dialogs);
 
     void refresh() override;
     void created() override;
     void projectLoaded() override;
+    bool shows(lumadex::DesignTable table) const override;
 
     void FontListBoxClick();
     void FontSegHClick(int bit, bool on);
@@ -40,23 +44,25 @@ public:
     void FontDelBtnClick();
     void Button8Click();
 
-    const lumadex::FontEditor& editor() const { return editor_; }
+protected:
+    // The digit list with its selection; the segment list, the define boxes,
+    // the figure and the position box of the selected digit (of digit 0 with
+    // none selected), the segment list's selection from `line`; the count
+    // and 8/14 boxes from the header.
+    void render(lumadex::Selection select, lumadex::Selection line) override;
 
 private:
     void buildControls();
+    lumadex::FontEditor& editor();
     int selectedRecord() const;
     int selectedLine() const;
     std::string typedName() const;
-    void fillFontList();
-    void listSegments(int record);
     // The define boxes from a mask, without their click handler.
     void setBoxes(std::uint16_t mask);
     void drawFigure(std::uint16_t mask);
-    void showRecord(int record);
-    void showCounts();
-    void play(const lumadex::ShowSequence& steps);
+    // Plays a Show run when the operation went through, then finishes it.
+    void showRun(const lumadex::EditOutcome& outcome, const lumadex::ShowSequence& steps);
 
-    lumadex::FontEditor editor_;
     ClickListBox* fontList_ = nullptr;
     ClickListBox* segmentList_ = nullptr;
     QComboBox* sizeBox_ = nullptr;

@@ -2,19 +2,19 @@
 
 #include <QLineEdit>
 
-#include "app/main/app_context.h"
-#include "app/panel/vfd_form.h"
+#include "app/context/outcome_view.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/outcome_view.h"
 #include "app/widgets/page_controls.h"
+#include "core/panel/panel_session.h"
 
 using lumadex::EditOutcome;
+using lumadex::Selection;
 
-IconPage::IconPage(AppContext& context, TVFDForm& form)
-    : PanelPage(context, form, "IconPage"), editor_(context.project, form.grid()) {
+IconPage::IconPage(lumadex::PanelSession& session, Dialogs& dialogs)
+    : PanelPage(session, dialogs, "IconPage") {
     buildControls();
 }
 
@@ -53,6 +53,10 @@ void IconPage::buildControls() {
         });
 }
 
+lumadex::IconEditor& IconPage::editor() {
+    return session_.icons();
+}
+
 int IconPage::selected() const {
     return iconList_->selectedRow();
 }
@@ -61,83 +65,65 @@ std::string IconPage::typedName() const {
     return latin1Bytes(nameEdit_->text());
 }
 
-void IconPage::fillAndSelect(int row) {
-    iconList_->fill(editor_.names());
-    iconList_->selectRow(row);
+bool IconPage::shows(lumadex::DesignTable table) const {
+    return table == lumadex::DesignTable::Icons;
 }
 
-void IconPage::showBit(int position) {
-    bitEdit_->setText(latin1Text(editor_.bitText(position)));
+void IconPage::render(Selection select, Selection) {
+    const std::vector<std::string> names = editor().names();
+    const int row = select.resolve(selected(), static_cast<int>(names.size()));
+    iconList_->fill(names);
+    iconList_->selectRow(row);
+    bitEdit_->setText(latin1Text(editor().bitText(row)));
 }
 
 void IconPage::refresh() {
-    iconList_->fill(editor_.names());
+    render(Selection::none(), Selection::keep());
 }
 
 void IconPage::created() {
-    fillAndSelect(0);
-    showBit(0);
+    render(Selection::row(0), Selection::keep());
 }
 
 void IconPage::IconListBoxClick() {
-    const int s = selected();
-    if (s >= 0) showBit(s);
+    redraw();
 }
 
 void IconPage::IconAssgnBtnClick() {
-    const EditOutcome outcome = editor_.update(selected());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    showBit(outcome.select);
-    setEditTextColour(ramBitEdit_, Qt::black);
+    if (finish(editor().update(selected()))) setEditTextColour(ramBitEdit_, Qt::black);
 }
 
 void IconPage::IconAddBtnClick() {
-    const EditOutcome outcome = editor_.add(typedName());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    setEditTextColour(ramBitEdit_, Qt::black);
-    fillAndSelect(outcome.select);
-    showBit(outcome.select);
+    const EditOutcome outcome = editor().add(typedName());
+    if (outcome.accepted()) setEditTextColour(ramBitEdit_, Qt::black);
+    finish(outcome);
 }
 
 void IconPage::IconInsBtnClick() {
-    const EditOutcome outcome = editor_.insert(selected(), typedName());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    fillAndSelect(outcome.select);
-    showBit(outcome.select);
+    finish(editor().insert(selected(), typedName()));
 }
 
 void IconPage::IconCleanBtnClick() {
-    const EditOutcome outcome = editor_.remove(selected());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    fillAndSelect(outcome.select);
-    showBit(outcome.select);
+    finish(editor().remove(selected()));
 }
 
 void IconPage::IconClrBtnClick() {
-    const EditOutcome outcome = editor_.clear(selected());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    showBit(outcome.select);
+    finish(editor().clear(selected()));
 }
 
 void IconPage::IconClrAllBtnClick() {
-    const EditOutcome outcome =
-        runConfirmed(*context_.dialogs, [this](bool yes) { return editor_.clearAll(yes); });
-    if (!outcome.changed) return;
-    fillAndSelect(outcome.select);
-    showBit(outcome.select);
+    finish(runConfirmed(dialogs_, [this](bool yes) { return editor().clearAll(yes); }));
 }
 
 void IconPage::Button5Click() {
     const int s = selected();
     const std::string name = typedName();
-    const EditOutcome outcome =
-        runConfirmed(*context_.dialogs, [&](bool yes) { return editor_.rename(s, name, yes); });
-    if (!outcome.changed) return;
-    fillAndSelect(outcome.select);
+    finish(runConfirmed(dialogs_, [&](bool yes) { return editor().rename(s, name, yes); }));
 }
 
 void IconPage::IconShowBtnClick() {
     lumadex::ShowSequence steps;
-    if (!showOutcome(*context_.dialogs, editor_.show(selected(), steps))) return;
-    lumadex::playShow(steps, form_.grid(), *context_.board);
+    const EditOutcome outcome = editor().show(selected(), steps);
+    if (outcome.accepted()) session_.play(steps);
+    finish(outcome);
 }

@@ -4,17 +4,20 @@
 #pragma once
 
 #include "app/panel/pages/panel_page.h"
-#include "core/panel/icon_editor.h"
 
 class ClickListBox;
+namespace lumadex {
+class IconEditor;
+}
 
 class IconPage : public PanelPage {
     Q_OBJECT
 public:
-    IconPage(AppContext& context, TVFDForm& form);
+    IconPage(lumadex::PanelSession& session, Dialogs& dialogs);
 
     void refresh() override;
     void created() override;
+    bool shows(lumadex::DesignTable table) const override;
 
     void IconListBoxClick();
     void IconAssgnBtnClick();
@@ -26,14 +29,17 @@ public:
     void Button5Click();
     void IconShowBtnClick();
 
+protected:
+    // The icon list with its selection, and "Cur Ram Bit" showing the
+    // selected icon's bit ("Empty" without one).
+    void render(lumadex::Selection select, lumadex::Selection line) override;
+
 private:
     void buildControls();
+    lumadex::IconEditor& editor();
     int selected() const;
     std::string typedName() const;
-    void fillAndSelect(int row);
-    void showBit(int position);
 
-    lumadex::IconEditor editor_;
     ClickListBox* iconList_ = nullptr;
     QLineEdit* bitEdit_ = nullptr;
     QLineEdit* nameEdit_ = nullptr;

@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/context/outcome_view.h"
 #include "app/widgets/edit_text_colour.h"
 
-PanelPage::PanelPage(AppContext& context, TVFDForm& form, const char* objectName)
-    : context_(context), form_(form) {
+PanelPage::PanelPage(lumadex::PanelSession& session, Dialogs& dialogs, const char* objectName)
+    : session_(session), dialogs_(dialogs) {
     setObjectName(QString::fromLatin1(objectName));
 }
 
@@ -14,6 +15,26 @@ void PanelPage::currentRamBitChanged(const QString& text) {
     if (!ramBitEdit_) return;
     ramBitEdit_->setText(text);
     setEditTextColour(ramBitEdit_, Qt::red);
+}
+
+void PanelPage::designChanged(const lumadex::DesignChange& change) {
+    for (int t = 0; t < lumadex::kDesignTables; ++t) {
+        const auto table = lumadex::DesignTable(t);
+        if (change.touches(table) && (shows(table) || table == lumadex::DesignTable::Settings)) {
+            redraw();
+            return;
+        }
+    }
+}
+
+void PanelPage::selectRecord(lumadex::DesignTable table, int record) {
+    if (shows(table)) render(lumadex::Selection::row(record), lumadex::Selection::keep());
+}
+
+bool PanelPage::finish(const lumadex::EditOutcome& outcome) {
+    // A warning comes once the page shows what it warns about.
+    if (outcome.accepted()) render(outcome.select, outcome.line);
+    return showOutcome(dialogs_, outcome);
 }
 
 QLineEdit* PanelPage::addRamBitEdit(const char* name, int left, int top) {
@@ -25,10 +46,4 @@ QLineEdit* PanelPage::addRamBitEdit(const char* name, int left, int top) {
     ramBitEdit_->setGeometry(left, top + 18, 80, 21);
     label->setBuddy(ramBitEdit_);
     return ramBitEdit_;
-}
-
-PlainPage::PlainPage(AppContext& context, TVFDForm& form, const char* objectName,
-                     const char* ramBitEditName)
-    : PanelPage(context, form, objectName) {
-    if (ramBitEditName) addRamBitEdit(ramBitEditName);
 }

@@ -6,16 +6,15 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app/main/app_context.h"
-#include "app/panel/vfd_form.h"
+#include "app/context/outcome_view.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/outcome_view.h"
+#include "core/panel/panel_session.h"
+
+using lumadex::Selection;
 
 namespace {
-
-constexpr int kNoArrayFill = -2;
 
 QLabel* labelFor(QWidget* control, const char* caption, int left, int top, QWidget* parent) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
@@ -24,24 +23,10 @@ QLabel* labelFor(QWidget* control, const char* caption, int left, int top, QWidg
     return label;
 }
 
-int selectedRow(const ClickListBox* list) {
-    const auto items = list->selectedItems();
-    return items.isEmpty() ? -1 : list->row(items.first());
-}
-
-void selectRow(ClickListBox* list, int row) {
-    if (row >= 0 && row < list->count())
-        list->setCurrentRow(row);
-    else
-        list->setCurrentRow(-1);
-}
-
 }  // namespace
 
-TextPage::TextPage(AppContext& context, TVFDForm& form)
-    : PanelPage(context, form, "TextPage"),
-      editor_(context.project),
-      crossEditor_(context.project) {
+TextPage::TextPage(lumadex::PanelSession& session, Dialogs& dialogs)
+    : PanelPage(session, dialogs, "TextPage") {
     buildControls();
 }
 
@@ -51,6 +36,10 @@ void TextPage::buildControls() {
     textList_->setGeometry(8, 22, 128, 218);
     labelFor(textList_, "Text List", 8, 4, this);
     connect(textList_, &ClickListBox::clicked, this, &TextPage::TextListBoxClick);
+    // The label menu's "Set as Cross Direct" works on this selection from any
+    // page, however it came about.
+    connect(textList_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor().setSelectedMessage(selectedMessage()); });
 
     textEdit_ = new QLineEdit(this);
     textEdit_->setObjectName(QStringLiteral("InTxtEdit"));
@@ -99,191 +88,148 @@ void TextPage::buildControls() {
     dispList_->setGeometry(142, 372, 270, 44);
 }
 
+lumadex::TextEditor& TextPage::editor() {
+    return session_.texts();
+}
+
 int TextPage::kind() const {
-    return form_.setup().textSegmentKind();
+    return session_.setup().textSegmentKind();
 }
 
 int TextPage::selectedMessage() const {
-    return selectedRow(textList_);
+    return textList_->selectedRow();
 }
 
 int TextPage::selectedCell() const {
-    return selectedRow(arrayList_);
+    return arrayList_->selectedRow();
 }
 
 int TextPage::selectedCharacter() const {
-    return selectedRow(charList_);
+    return charList_->selectedRow();
 }
 
-void TextPage::showKind() {
-    charSelBox_->setCurrentIndex(kind() == 8 ? 0 : 1);
-}
-
-void TextPage::refillTextList() {
-    textList_->clear();
-    for (const auto& name : editor_.names()) textList_->addItem(latin1Text(name));
+bool TextPage::shows(lumadex::DesignTable table) const {
+    return table == lumadex::DesignTable::Texts || table == lumadex::DesignTable::CrossDirect ||
+           table == lumadex::DesignTable::Char8 || table == lumadex::DesignTable::Char14 ||
+           table == lumadex::DesignTable::Digits;
 }
 
 void TextPage::fillArray(int message) {
     arrayList_->clear();
-    for (const auto& line : editor_.arrayLines(message)) {
+    for (const auto& line : editor().arrayLines(message)) {
         auto* item = new QListWidgetItem(latin1Text(line), arrayList_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
 }
 
-void TextPage::fillCharList() {
-    charList_->clear();
-    for (const auto& name : editor_.characterNames(kind())) charList_->addItem(latin1Text(name));
-}
-
-void TextPage::selectCell() {
-    selectRow(arrayList_, editor_.cellToSelect());
-}
-
-void TextPage::markMessage(int message) {
-    const std::vector<std::string> names = editor_.names();
-    if (message < 0 || message >= textList_->count() || message >= static_cast<int>(names.size()))
-        return;
-    textList_->item(message)->setText(latin1Text(
-        lumadex::CrossDirectEditor::markedLine(names[static_cast<std::size_t>(message)])));
-}
-
-void TextPage::refill(const lumadex::EditOutcome& outcome, int fillFor) {
-    refillTextList();
-    selectRow(textList_, outcome.select);
-    if (fillFor != kNoArrayFill) fillArray(fillFor);
-    selectCell();
-}
-
-void TextPage::play(const lumadex::ShowSequence& steps) {
-    lumadex::playShow(steps, form_.grid(), *context_.board);
+void TextPage::render(Selection select, Selection line) {
+    charSelBox_->setCurrentIndex(kind() == 8 ? 0 : 1);
+    const std::vector<std::string> lines = editor().listLines();
+    const int message = select.resolve(selectedMessage(), static_cast<int>(lines.size()));
+    textList_->fill(lines);
+    textList_->selectRow(message);
+    editor().setSelectedMessage(message);
+    if (message >= 0) arrayMessage_ = message;
+    fillArray(arrayMessage_);
+    arrayList_->selectRow(editor().cellToSelect());
+    const std::vector<std::string> characters = editor().characterNames(kind());
+    const int character = line.resolve(selectedCharacter(), static_cast<int>(characters.size()));
+    charList_->fill(characters);
+    charList_->selectRow(character);
 }
 
 void TextPage::refresh() {
-    showKind();
-    refillTextList();
-    const auto outcome = editor_.enterPage();
-    fillArray(0);
-    fillCharList();
-    selectRow(textList_, 0);
-    showOutcome(*context_.dialogs, outcome);
+    const auto outcome = editor().enterPage();
+    arrayMessage_ = 0;
+    render(Selection::row(0), Selection::none());
+    showOutcome(dialogs_, outcome);
 }
 
 void TextPage::projectLoaded() {
-    form_.setup().setTextSegmentKind(context_.project.header.segmentSize == 8 ? 8 : 14);
-    showKind();
-    fillCharList();
+    session_.setup().setTextSegmentKind(session_.project().header.segmentSize == 8 ? 8 : 14);
+    render(Selection::keep(), Selection::none());
 }
 
 void TextPage::segmentKindsChanged() {
-    showKind();
-    fillCharList();
+    render(Selection::keep(), Selection::none());
 }
 
 void TextPage::TextListBoxClick() {
     const int t = selectedMessage();
-    const auto outcome = editor_.selectMessage(t);
+    const auto outcome = editor().selectMessage(t);
     if (t < 0) return;
-    fillArray(t);
-    selectCell();
-    showOutcome(*context_.dialogs, outcome);
+    finish(outcome);
 }
 
 void TextPage::TxtAddBtnClick() {
-    const auto outcome = editor_.addText(latin1Bytes(textEdit_->text()));
-    if (outcome.accepted()) refill(outcome, outcome.select);
-    showOutcome(*context_.dialogs, outcome);
+    finish(editor().addText(latin1Bytes(textEdit_->text())));
 }
 
 void TextPage::DelTxBtnClick() {
     const int t = selectedMessage();
-    const auto outcome = runConfirmed(
-        *context_.dialogs, [&](bool confirmed) { return editor_.deleteText(t, confirmed); });
     // The array follows the message now at the selected place, so that no
     // edit lands on a message the array does not show.
-    if (outcome.changed) refill(outcome, outcome.select);
+    finish(
+        runConfirmed(dialogs_, [&](bool confirmed) { return editor().deleteText(t, confirmed); }));
 }
 
 void TextPage::ChanNamrBtnClick() {
     const int t = selectedMessage();
     const std::string name = latin1Bytes(textEdit_->text());
-    const auto outcome = runConfirmed(
-        *context_.dialogs, [&](bool confirmed) { return editor_.changeName(t, name, confirmed); });
-    if (outcome.changed) refill(outcome, kNoArrayFill);
+    finish(runConfirmed(dialogs_,
+                        [&](bool confirmed) { return editor().changeName(t, name, confirmed); }));
 }
 
 void TextPage::Button3Click() {
-    const int t = selectedMessage();
-    const auto outcome = editor_.clearText(t);
-    if (outcome.accepted()) refill(outcome, t);
-    showOutcome(*context_.dialogs, outcome);
+    finish(editor().clearText(selectedMessage()));
 }
 
 void TextPage::TxtClrAllBtnClick() {
     const int t = selectedMessage();
-    const auto outcome = runConfirmed(
-        *context_.dialogs, [&](bool confirmed) { return editor_.clearAll(t, confirmed); });
-    if (outcome.changed) refill(outcome, t);
+    finish(runConfirmed(dialogs_, [&](bool confirmed) { return editor().clearAll(t, confirmed); }));
 }
 
 void TextPage::TxtCharSelBoxChange() {
-    form_.setup().setTextSegmentKind(charSelBox_->currentIndex() == 0 ? 8 : 14);
-    fillCharList();
+    session_.setup().setTextSegmentKind(charSelBox_->currentIndex() == 0 ? 8 : 14);
+    render(Selection::keep(), Selection::none());
 }
 
 void TextPage::TxtArrayListBoxClick() {
-    editor_.selectCell(selectedMessage(), selectedCell());
-    selectCell();
+    finish(editor().selectCell(selectedMessage(), selectedCell()));
 }
 
 void TextPage::TxtUpdBtnClick() {
-    const int t = selectedMessage();
-    const auto outcome = editor_.updateChar(t, selectedCell(), selectedCharacter(), kind());
-    if (outcome.accepted()) refill(outcome, t);
-    showOutcome(*context_.dialogs, outcome);
+    finish(editor().updateChar(selectedMessage(), selectedCell(), selectedCharacter(), kind()));
 }
 
 void TextPage::TxtClrCharBtnClick() {
-    const int t = selectedMessage();
-    const auto outcome = editor_.clearChar(t, selectedCell());
-    if (outcome.changed) refill(outcome, t);
-    showOutcome(*context_.dialogs, outcome);
+    finish(editor().clearChar(selectedMessage(), selectedCell()));
 }
 
 void TextPage::TurnOnBtnClick() {
     lumadex::ShowSequence steps;
-    const auto outcome = editor_.showText(selectedMessage(), steps);
-    play(steps);
-    showOutcome(*context_.dialogs, outcome);
+    const auto outcome = editor().showText(selectedMessage(), steps);
+    // The display goes off even when no message is selected.
+    session_.play(steps);
+    finish(outcome);
 }
 
 void TextPage::TxtShowCharBtnClick() {
     lumadex::ShowSequence steps;
     std::vector<std::string> lines;
-    const auto outcome = editor_.showChar(selectedMessage(), selectedCell(), steps, lines);
-    if (!showOutcome(*context_.dialogs, outcome)) return;
+    const auto outcome = editor().showChar(selectedMessage(), selectedCell(), steps, lines);
+    if (!finish(outcome)) return;
     dispList_->clear();
-    play(steps);
+    session_.play(steps);
     for (const auto& line : lines) dispList_->append(latin1Text(line));
 }
 
 void TextPage::ShowCrossBtnClick() {
     lumadex::ShowSequence steps;
     std::vector<int> marks;
-    const auto outcome = crossEditor_.showCross(steps, marks);
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    for (const int message : marks) markMessage(message);
-    play(steps);
-}
-
-void TextPage::setAsCrossDirect(int address) {
-    const int t = selectedMessage();
-    const auto outcome = crossEditor_.setAsCrossDirect(address, t, form_.grid());
-    if (showOutcome(*context_.dialogs, outcome) && outcome.changed) markMessage(t);
-}
-
-void TextPage::clearAllCrossDirect() {
-    if (showOutcome(*context_.dialogs, crossEditor_.clearAll())) refillTextList();
+    const auto outcome = session_.crossDirect().showCross(steps, marks);
+    if (outcome.accepted())
+        for (const int message : marks) editor().markCross(message);
+    if (finish(outcome)) session_.play(steps);
 }

@@ -2,26 +2,29 @@
 // message, the character list of the 8- or 14-segment table, and the Show
 // buttons that light a message, one of its characters or the direct-cross
 // entries on the grid. The rules are the TextEditor's and the
-// CrossDirectEditor's; the selector kind lives in the panel editor's setup.
+// CrossDirectEditor's; the selector kind lives in the panel editor's setup,
+// the selected cell and the "(Cross)" marks in the TextEditor.
 #pragma once
 
 #include "app/panel/pages/panel_page.h"
-#include "core/panel/cross_direct_editor.h"
-#include "core/panel/text_editor.h"
 
 class ClickListBox;
 class QComboBox;
 class QLineEdit;
 class QTextEdit;
+namespace lumadex {
+class TextEditor;
+}
 
 class TextPage : public PanelPage {
     Q_OBJECT
 public:
-    TextPage(AppContext& context, TVFDForm& form);
+    TextPage(lumadex::PanelSession& session, Dialogs& dialogs);
 
     void refresh() override;
     void projectLoaded() override;
     void segmentKindsChanged() override;
+    bool shows(lumadex::DesignTable table) const override;
 
     void TextListBoxClick();
     void TxtAddBtnClick();
@@ -37,36 +40,29 @@ public:
     void TxtShowCharBtnClick();
     void ShowCrossBtnClick();
 
-    // "Set as Cross Direct" from the menu of the label of an address, for
-    // the message selected here, whatever page is showing.
-    void setAsCrossDirect(int address);
-    // "Clear All Cross Direct" from the same menu.
-    void clearAllCrossDirect();
+protected:
+    // The selector box; the text list with its marks and selection (the
+    // message the label menu uses); the character array of the selected
+    // message (of the one it showed, with none selected) with the editor's
+    // cell selected; the character list of the selector kind, its selection
+    // from `line`.
+    void render(lumadex::Selection select, lumadex::Selection line) override;
 
 private:
     void buildControls();
+    lumadex::TextEditor& editor();
     int kind() const;
     int selectedMessage() const;
     int selectedCell() const;
     int selectedCharacter() const;
-    void refillTextList();
     void fillArray(int message);
-    void fillCharList();
-    void selectCell();
-    void markMessage(int message);
-    void showKind();
-    // After an accepted edit: the text list refilled and the message
-    // selected, the array filled for fillFor (none: left as it is) and the
-    // editor's cell selected.
-    void refill(const lumadex::EditOutcome& outcome, int fillFor);
-    void play(const lumadex::ShowSequence& steps);
 
-    lumadex::TextEditor editor_;
-    lumadex::CrossDirectEditor crossEditor_;
     ClickListBox* textList_ = nullptr;
     QLineEdit* textEdit_ = nullptr;
     ClickListBox* arrayList_ = nullptr;
     QComboBox* charSelBox_ = nullptr;
     ClickListBox* charList_ = nullptr;
     QTextEdit* dispList_ = nullptr;
+    // The message the character array shows.
+    int arrayMessage_ = 0;
 };

@@ -2,19 +2,19 @@
 
 #include <QLineEdit>
 
-#include "app/main/app_context.h"
-#include "app/panel/vfd_form.h"
+#include "app/context/outcome_view.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/outcome_view.h"
 #include "app/widgets/page_controls.h"
+#include "core/panel/panel_session.h"
 
 using lumadex::EditOutcome;
+using lumadex::Selection;
 
-WheelPage::WheelPage(AppContext& context, TVFDForm& form)
-    : PanelPage(context, form, "WheelPage"), editor_(context.project, form.grid()) {
+WheelPage::WheelPage(lumadex::PanelSession& session, Dialogs& dialogs)
+    : PanelPage(session, dialogs, "WheelPage") {
     buildControls();
 }
 
@@ -45,22 +45,32 @@ void WheelPage::buildControls() {
         });
 }
 
+lumadex::WheelEditor& WheelPage::editor() {
+    return session_.wheel();
+}
+
 int WheelPage::selected() const {
     return wheelList_->selectedRow();
 }
 
-void WheelPage::fillList() {
-    wheelList_->fill(editor_.lines());
+bool WheelPage::shows(lumadex::DesignTable table) const {
+    return table == lumadex::DesignTable::Wheel;
 }
 
-void WheelPage::showPoint(int position) {
-    currentEdit_->setText(latin1Text(editor_.pointText(position)));
+void WheelPage::render(Selection select, Selection line) {
+    const std::vector<std::string> lines = editor().lines();
+    const int row = select.resolve(selected(), static_cast<int>(lines.size()));
+    wheelList_->fill(lines);
+    wheelList_->selectRow(row);
+    if (const auto named = line.named())
+        shown_ = *named;
+    else if (row >= 0)
+        shown_ = row;
+    currentEdit_->setText(latin1Text(editor().pointText(shown_)));
 }
 
 void WheelPage::refresh() {
-    fillList();
-    showPoint(0);
-    wheelList_->selectRow(0);
+    render(Selection::row(0), Selection::row(0));
 }
 
 void WheelPage::created() {
@@ -68,51 +78,34 @@ void WheelPage::created() {
 }
 
 void WheelPage::WheelListBoxClick() {
-    const int s = selected();
-    if (s >= 0) showPoint(s);
+    redraw();
 }
 
 void WheelPage::WheelAddBtnClick() {
-    const EditOutcome outcome = editor_.add();
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    fillList();
-    wheelList_->selectRow(outcome.select);
-    showPoint(outcome.select);
-    setEditTextColour(ramBitEdit_, Qt::black);
+    if (finish(editor().add())) setEditTextColour(ramBitEdit_, Qt::black);
 }
 
 void WheelPage::WheUpdBtnClick() {
-    // The edit has text once any grid cell has changed state.
-    const EditOutcome outcome = editor_.update(selected(), !ramBitEdit_->text().isEmpty());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    fillList();
-    showPoint(outcome.select);
-    setEditTextColour(ramBitEdit_, Qt::black);
+    if (finish(editor().update(selected()))) setEditTextColour(ramBitEdit_, Qt::black);
 }
 
 void WheelPage::WheelInsBtnClick() {
-    if (!showOutcome(*context_.dialogs, editor_.insert(selected()))) return;
-    // The whole page refresh of the panel editor, which ends in refresh()
-    // and so shows point 0.
-    form_.VFDConPageChange();
+    // The point list is shown as on entering the page: the panel editor's
+    // whole page refresh, which ends in refresh() and so shows point 0.
+    if (finish(editor().insert(selected()))) emit pageRefreshRequested();
 }
 
 void WheelPage::WheClrBtnClick() {
-    const EditOutcome outcome = editor_.remove(selected());
-    if (!showOutcome(*context_.dialogs, outcome)) return;
-    fillList();
-    wheelList_->selectRow(outcome.select);
-    showPoint(outcome.select);
+    finish(editor().remove(selected()));
 }
 
 void WheelPage::WheClrAllBtnClick() {
-    const EditOutcome outcome =
-        runConfirmed(*context_.dialogs, [this](bool yes) { return editor_.clearAll(yes); });
-    if (outcome.changed) fillList();
+    finish(runConfirmed(dialogs_, [this](bool yes) { return editor().clearAll(yes); }));
 }
 
 void WheelPage::WheShowOneBtnClick() {
     lumadex::ShowSequence steps;
-    if (!showOutcome(*context_.dialogs, editor_.show(selected(), steps))) return;
-    lumadex::playShow(steps, form_.grid(), *context_.board);
+    const EditOutcome outcome = editor().show(selected(), steps);
+    if (outcome.accepted()) session_.play(steps);
+    finish(outcome);
 }

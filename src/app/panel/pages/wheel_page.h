@@ -4,17 +4,20 @@
 #pragma once
 
 #include "app/panel/pages/panel_page.h"
-#include "core/panel/wheel_editor.h"
 
 class ClickListBox;
+namespace lumadex {
+class WheelEditor;
+}
 
 class WheelPage : public PanelPage {
     Q_OBJECT
 public:
-    WheelPage(AppContext& context, TVFDForm& form);
+    WheelPage(lumadex::PanelSession& session, Dialogs& dialogs);
 
     void refresh() override;
     void created() override;
+    bool shows(lumadex::DesignTable table) const override;
 
     void WheelListBoxClick();
     void WheelAddBtnClick();
@@ -24,13 +27,18 @@ public:
     void WheClrAllBtnClick();
     void WheShowOneBtnClick();
 
+protected:
+    // The point list with its selection, and "Current Pos" showing the point
+    // `line` names, else the selected one, else the one it showed.
+    void render(lumadex::Selection select, lumadex::Selection line) override;
+
 private:
     void buildControls();
+    lumadex::WheelEditor& editor();
     int selected() const;
-    void fillList();
-    void showPoint(int position);
 
-    lumadex::WheelEditor editor_;
     ClickListBox* wheelList_ = nullptr;
     QLineEdit* currentEdit_ = nullptr;
+    // The point "Current Pos" shows.
+    int shown_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/keyboard.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ private slots:
     void switchingTheTable();
     void addRenameClearAndDelete();
     void followsTheFontPageAndAProjectLoad();
+    void undoShowsThePatternInItsOwnTable();
 };
 
 void CharPageTest::controlsAndCaptions() {
@@ -140,19 +142,19 @@ void CharPageTest::selectingAndTogglingSegments() {
     QCOMPARE(f.lit(), (QStringList{"A", "B", "C", "E", "F", "G", "M"}));
 
     f.tick("SegD");
-    QCOMPARE(f.app.context.project.char14Table[1].pattern(), 0x017F);
+    QCOMPARE(f.app.context.project().char14Table[1].pattern(), 0x017F);
     QVERIFY(f.lit().contains("D"));
     f.tick("SegP");  // caption K, bit 12
-    QCOMPARE(f.app.context.project.char14Table[1].pattern(), 0x117F);
+    QCOMPARE(f.app.context.project().char14Table[1].pattern(), 0x117F);
     QVERIFY(f.lit().contains("K1") && f.lit().contains("K4"));
     f.tick("SegJ");  // caption M, bit 8
-    QCOMPARE(f.app.context.project.char14Table[1].pattern(), 0x107F);
+    QCOMPARE(f.app.context.project().char14Table[1].pattern(), 0x107F);
     QVERIFY(!f.lit().contains("M"));
 
     // Another pattern sets the boxes without storing anything.
     clickItem(f.list(), 36);  // SEG_DIGIT_1 = 0x0006
     QCOMPARE(f.checked(), (QStringList{"B", "C"}));
-    QCOMPARE(f.app.context.project.char14Table[1].pattern(), 0x107F);
+    QCOMPARE(f.app.context.project().char14Table[1].pattern(), 0x107F);
     QVERIFY(f.messages().isEmpty());
     QVERIFY(f.app.board.bytes.empty());
 }
@@ -165,7 +167,7 @@ void CharPageTest::switchingTheTable() {
 
     f.segNum()->setFocus();
     QTest::keyClick(f.segNum(), Qt::Key_Up);  // "8 Seg"
-    QCOMPARE(f.form->setup().charSegmentKind(), 8);
+    QCOMPARE(f.form->session().setup().charSegmentKind(), 8);
     QCOMPARE(f.list()->count(), 38);
     QCOMPARE(f.list()->currentRow(), 0);
     // The whole page refresh ran: the mode list was refilled without a
@@ -183,12 +185,12 @@ void CharPageTest::switchingTheTable() {
     QCOMPARE(f.list()->count(), 49);
     QCOMPARE(f.list()->item(0)->text(), QStringLiteral("SEG_CHAR_"));
     QCOMPARE(f.list()->currentRow(), 0);
-    QCOMPARE(f.form->setup().charSegmentKind(), 14);
+    QCOMPARE(f.form->session().setup().charSegmentKind(), 14);
 }
 
 void CharPageTest::addRenameClearAndDelete() {
     CharPageFixture f;
-    auto& project = f.app.context.project;
+    const auto& project = f.app.context.project();
     f.edit()->clear();
     f.press("AddCharBtn");
     QCOMPARE(f.messages(), QStringList{"Please input new Char Name!"});
@@ -223,7 +225,7 @@ void CharPageTest::addRenameClearAndDelete() {
 
     // A new pattern used by a message cannot go; SEG_SPACE can, and the
     // message's reference follows the pattern after it.
-    project.textTable[0].cells[8] = 149;  // SEG_PLUS
+    f.app.arrange([](lumadex::Project& p) { p.textTable[0].cells[8] = 149; });  // SEG_PLUS
     clickItem(f.list(), 49);
     f.press("Button7");
     QCOMPARE(f.messages().last(),
@@ -249,8 +251,8 @@ void CharPageTest::followsTheFontPageAndAProjectLoad() {
     CharPageFixture f;
     f.openTab(0);
     // The Font page's 8/14 box sets the kinds and tells the pages.
-    f.form->setup().setCharSegmentKind(8);
-    f.form->setup().setTextSegmentKind(8);
+    f.form->session().setup().setCharSegmentKind(8);
+    f.form->session().setup().setTextSegmentKind(8);
     f.form->segmentKindsChanged();
     QCOMPARE(f.segNum()->currentIndex(), 0);
     auto* textChars = control<QListWidget>(f.form, "TxtCharListBox");
@@ -276,9 +278,9 @@ void CharPageTest::followsTheFontPageAndAProjectLoad() {
         QTest::mouseClick(control<QPushButton>(f.app.windows->mainForm.get(), "MainLoadBtn"),
                           Qt::LeftButton);
         QCOMPARE(f.segNum()->currentIndex(), c.charIndex);
-        QCOMPARE(f.form->setup().charSegmentKind(), c.charIndex == 0 ? 8 : 14);
+        QCOMPARE(f.form->session().setup().charSegmentKind(), c.charIndex == 0 ? 8 : 14);
         QCOMPARE(control<QComboBox>(f.form, "TxtCharSelBox")->currentIndex(), c.textIndex);
-        QCOMPARE(f.form->setup().textSegmentKind(), c.textIndex == 0 ? 8 : 14);
+        QCOMPARE(f.form->session().setup().textSegmentKind(), c.textIndex == 0 ? 8 : 14);
         QCOMPARE(textChars->count(), c.textIndex == 0 ? 38 : 49);
         if (c.textIndex == 0) QCOMPARE(textChars->item(5)->text(), QStringLiteral("LOADED8"));
     }
@@ -298,6 +300,27 @@ void CharPageTest::followsTheFontPageAndAProjectLoad() {
     QCOMPARE(f.segNum()->currentIndex(), 0);
     QCOMPARE(control<QComboBox>(f.form, "TxtCharSelBox")->currentIndex(), 0);
     QCOMPARE(textChars->count(), 38);
+}
+
+void CharPageTest::undoShowsThePatternInItsOwnTable() {
+    CharPageFixture f;
+    f.segNum()->setFocus();
+    QTest::keyClick(f.segNum(), Qt::Key_Up);  // "8 Seg"
+    clickItem(f.list(), 2);
+    f.tick("SegA");
+    const std::uint16_t changed = f.app.context.project().char8Table[2].pattern();
+    QTest::keyClick(f.segNum(), Qt::Key_Down);  // "14 seg"
+    QCOMPARE(f.list()->count(), 49);
+
+    // The step was about pattern 2 of the 8-segment table: the page turns to
+    // that table and selects it, with its boxes.
+    pressUndo(f.form);
+    QCOMPARE(f.segNum()->currentIndex(), 0);
+    QCOMPARE(f.form->session().setup().charSegmentKind(), 8);
+    QCOMPARE(f.list()->count(), 38);
+    QCOMPARE(f.list()->currentRow(), 2);
+    QVERIFY(f.app.context.project().char8Table[2].pattern() != changed);
+    QCOMPARE(f.checked().contains("A"), (f.app.context.project().char8Table[2].pattern() & 1) != 0);
 }
 
 QTEST_MAIN(CharPageTest)

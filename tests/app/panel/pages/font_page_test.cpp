@@ -113,7 +113,7 @@ void FontPageTest::assignAndCleanASegment() {
     w.press("FontAssBtn");
     QCOMPARE(w.segments()->item(4)->text(), QStringLiteral("0x20,0x08  (E)"));
     QCOMPARE(selectedRow(w.segments()), 4);
-    QCOMPARE(w.app.context.project.digitTable[2].segments[4].ramAddress, 0x20);
+    QCOMPARE(w.app.context.project().digitTable[2].segments[4].ramAddress, 0x20);
 
     w.press("FontClrBtn");
     QCOMPARE(w.segments()->item(4)->text(), QStringLiteral("Empty  (E)"));
@@ -164,15 +164,15 @@ void FontPageTest::defineBoxesAndTheEightSegmentChoice() {
     FontWindow w;
     clickItem(w.fonts(), 1);
     QTest::mouseClick(w.box("FontSegM"), Qt::LeftButton);  // caption "P", mask bit 10
-    QCOMPARE(w.app.context.project.digitTable[1].segmentMask(), 0x3BFF);
+    QCOMPARE(w.app.context.project().digitTable[1].segmentMask(), 0x3BFF);
     QVERIFY(!w.lit("ShapeP"));
     QVERIFY(w.lit("ShapeJ"));
 
     w.keyToCombo("FontSegNumBox", Qt::Key_Up);
     QCOMPARE(w.comboText("FontSegNumBox"), QStringLiteral("8 seg"));
-    QCOMPARE(w.app.context.project.header.segmentSize, 8);
-    QCOMPARE(w.form->setup().charSegmentKind(), 8);
-    QCOMPARE(w.form->setup().textSegmentKind(), 8);
+    QCOMPARE(w.app.context.project().header.segmentSize, 8);
+    QCOMPARE(w.form->session().setup().charSegmentKind(), 8);
+    QCOMPARE(w.form->session().setup().textSegmentKind(), 8);
     // The Char and Text pages follow at once.
     QCOMPARE(w.get<QComboBox>("CharSegNumBox")->currentIndex(), 0);
     QCOMPARE(w.get<QComboBox>("TxtCharSelBox")->currentIndex(), 0);
@@ -192,9 +192,9 @@ void FontPageTest::defineBoxesAndTheEightSegmentChoice() {
     w.openTab(TVFDForm::kIconPage);
     w.openTab(TVFDForm::kFontPage);
     QCOMPARE(selectedRow(w.fonts()), -1);
-    const lumadex::Project before = w.app.context.project;
+    const lumadex::Project before = w.app.context.project();
     QTest::mouseClick(w.box("FontSegA"), Qt::LeftButton);
-    QVERIFY(w.app.context.project == before);
+    QVERIFY(w.app.context.project() == before);
 }
 
 void FontPageTest::addInsertDeleteRenameAndMove() {
@@ -240,15 +240,16 @@ void FontPageTest::addInsertDeleteRenameAndMove() {
     QCOMPARE(w.fonts()->item(2)->text(), QStringLiteral("SEG_SEC_LOW"));
     QCOMPARE(w.fonts()->item(3)->text(), QStringLiteral("SEG_CHAP_HIGH"));
     QCOMPARE(selectedRow(w.fonts()), 2);
-    for (int p = 0; p < 10; ++p) QCOMPARE(int(w.app.context.project.digitTable[p].number), p + 1);
+    for (int p = 0; p < 10; ++p) QCOMPARE(int(w.app.context.project().digitTable[p].number), p + 1);
     QCOMPARE(w.messages().size(), 1);
 }
 
 void FontPageTest::projectLoadSetsTheBoxesQuietly() {
     FontWindow w;
-    auto& header = w.app.context.project.header;
-    header.segmentSize = 8;
-    header.digitCount = 25;
+    w.app.arrange([](lumadex::Project& p) {
+        p.header.segmentSize = 8;
+        p.header.digitCount = 25;
+    });
     w.form->projectLoaded(false);
     QCOMPARE(w.comboText("FontSegNumBox"), QStringLiteral("8 seg"));
     QCOMPARE(w.get<QComboBox>("FontSizeComBox")->currentIndex(), -1);
@@ -258,8 +259,10 @@ void FontPageTest::projectLoadSetsTheBoxesQuietly() {
     QCOMPARE(selectedRow(w.segments()), -1);
     QCOMPARE(w.segments()->count(), 8);
 
-    header.segmentSize = 14;
-    header.digitCount = 4;
+    w.app.arrange([](lumadex::Project& p) {
+        p.header.segmentSize = 14;
+        p.header.digitCount = 4;
+    });
     w.form->projectLoaded(false);
     QCOMPARE(w.comboText("FontSegNumBox"), QStringLiteral("14 seg"));
     QCOMPARE(w.comboText("FontSizeComBox"), QStringLiteral("4"));

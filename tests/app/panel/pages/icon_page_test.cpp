@@ -1,5 +1,6 @@
 #include "app/panel/pages/icon_page.h"
 
+#include "support/keyboard.h"
 #include "support/panel_window.h"
 
 using lumadex::test::command;
@@ -14,7 +15,7 @@ struct IconWindow : PanelWindow {
     QLineEdit* bit() { return get<QLineEdit>("IconRBEdit"); }
     QLineEdit* ramBit() { return get<QLineEdit>("InIconRBEdit"); }
     const lumadex::IconRecord& icon(int p) {
-        return app.context.project.iconTable[static_cast<std::size_t>(p)];
+        return app.context.project().iconTable[static_cast<std::size_t>(p)];
     }
 };
 
@@ -27,13 +28,21 @@ private slots:
     void showIconTwiceAndUpdate();
     void addInsertDeleteAndClear();
     void questionsAnsweredNoChangeNothing();
+    void ctrlZAfterAddIconTakesItBack();
+    void undoBringsThePageForwardWithTheIcon();
 };
 
 void IconPageTest::controlsAndEntering() {
+    {
+        // Creation selects TITLE and shows its bit.
+        PanelWindow created;
+        QCOMPARE(selectedRow(created.get<QListWidget>("IconListBox")), 0);
+        QCOMPARE(created.get<QLineEdit>("IconRBEdit")->text(), QStringLiteral("0x0B,0x80"));
+    }
     IconWindow w;
-    // Creation showed TITLE's bit; entering the page refills the list
-    // without a selection.
-    QCOMPARE(w.bit()->text(), QStringLiteral("0x0B,0x80"));
+    // Entering the page refills the list without a selection, and the bit
+    // display shows no icon's bit, not the one shown before.
+    QCOMPARE(w.bit()->text(), QStringLiteral("Empty"));
     QCOMPARE(w.icons()->count(), 39);
     QCOMPARE(w.icons()->item(0)->text(), QStringLiteral("TITLE"));
     QCOMPARE(selectedRow(w.icons()), -1);
@@ -137,7 +146,7 @@ void IconPageTest::addInsertDeleteAndClear() {
 
 void IconPageTest::questionsAnsweredNoChangeNothing() {
     IconWindow w;
-    const lumadex::Project before = w.app.context.project;
+    const lumadex::Project before = w.app.context.project();
     w.app.dialogs.yesNo = {false, false};
     w.press("IconClrAllBtn");
     clickItem(w.icons(), 4);
@@ -146,12 +155,68 @@ void IconPageTest::questionsAnsweredNoChangeNothing() {
     QCOMPARE(w.app.dialogs.texts("question"),
              (QStringList{"Do you want to clean  all the Icon?",
                           "Do you want to change name of the Icon?"}));
-    QVERIFY(w.app.context.project == before);
+    QVERIFY(w.app.context.project() == before);
 
     w.app.dialogs.yesNo = {true};
     w.press("Button5");
     QCOMPARE(w.icons()->item(4)->text(), QStringLiteral("NEWNAME"));
     QCOMPARE(selectedRow(w.icons()), 4);
+}
+
+void IconPageTest::ctrlZAfterAddIconTakesItBack() {
+    IconWindow w;
+    const lumadex::Project before = w.app.context.project();
+    auto* undo = w.get<QPushButton>("UndoBtn");
+    auto* redo = w.get<QPushButton>("RedoBtn");
+    QVERIFY(!undo->isEnabled());
+    w.type("InIconNameEdit", QStringLiteral("DTS"));
+    w.press("IconAddBtn");
+    QCOMPARE(w.icons()->count(), 40);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Add Icon DTS"));
+
+    // The focus is on "Add Icon", as after the user's click.
+    w.app.board.clear();
+    pressUndo(w.form);
+    QCOMPARE(w.icons()->count(), 39);
+    QVERIFY(w.app.context.project() == before);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->toolTip(), QStringLiteral("Redo Add Icon DTS"));
+
+    // Redo brings the icon back selected; Ctrl+Y redoes as Ctrl+Shift+Z does.
+    pressRedo(w.form);
+    QCOMPARE(w.icons()->count(), 40);
+    QCOMPARE(w.icons()->item(39)->text(), QStringLiteral("DTS"));
+    QCOMPARE(selectedRow(w.icons()), 39);
+    QCOMPARE(w.bit()->text(), QStringLiteral("Empty"));
+    pressUndo(w.form);
+    pressChord(w.form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.icons()->count(), 40);
+    // Undo and redo change the design only: the board heard nothing.
+    QVERIFY(w.app.board.bytes.empty());
+    QVERIFY(w.messages().isEmpty());
+}
+
+void IconPageTest::undoBringsThePageForwardWithTheIcon() {
+    IconWindow w;
+    clickItem(w.icons(), 1);  // CHAPTER
+    w.press("IconCleanBtn");
+    QCOMPARE(w.icons()->item(1)->text(), QStringLiteral("RANDOM"));
+    w.openTab(TVFDForm::kFontPage);
+    w.form->hide();
+
+    // Ctrl+Z in the main window, where the port box has the focus: the
+    // panel editor comes back on the Icon page, the icon that came back
+    // selected and its bit shown.
+    TMainForm* main = w.app.windows->mainForm.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    pressUndo(main);
+    QVERIFY(w.form->isVisible());
+    QCOMPARE(w.pages()->currentIndex(), int(TVFDForm::kIconPage));
+    QCOMPARE(w.icons()->item(1)->text(), QStringLiteral("CHAPTER"));
+    QCOMPARE(selectedRow(w.icons()), 1);
+    QCOMPARE(w.bit()->text(), QStringLiteral("0x0B,0x40"));
 }
 
 QTEST_MAIN(IconPageTest)

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "app/widgets/ram_bit_cell.h"
+#include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
 
@@ -90,6 +92,7 @@ private slots:
     void showTextAndShowChar();
     void segmentSizeWarning();
     void crossDirectFromTheLabelMenu();
+    void aLoadLeavesNoMessageSelected();
 };
 
 void TextPageTest::controlsAndEnteringThePage() {
@@ -143,7 +146,7 @@ void TextPageTest::controlsAndEnteringThePage() {
 
 void TextPageTest::composingAMessage() {
     TextPageFixture f;
-    auto& project = f.app.context.project;
+    const auto& project = f.app.context.project();
     clickItem(f.texts(), 12);  // vcd: V c d
     QCOMPARE(f.array()->currentRow(), 0);
 
@@ -160,7 +163,7 @@ void TextPageTest::composingAMessage() {
     f.charSel()->setFocus();
     QTest::keyClick(f.charSel(), Qt::Key_Up);
     QCOMPARE(f.chars()->count(), 38);
-    QCOMPARE(f.form->setup().textSegmentKind(), 8);
+    QCOMPARE(f.form->session().setup().textSegmentKind(), 8);
     clickItem(f.array(), 8);
     clickItem(f.chars(), 26);  // SEG_DIGIT_0
     f.press("TxtUpdBtn");
@@ -191,7 +194,7 @@ void TextPageTest::composingAMessage() {
 
 void TextPageTest::messageListOperations() {
     TextPageFixture f;
-    auto& project = f.app.context.project;
+    const auto& project = f.app.context.project();
     f.press("TxtAddBtn");
     QCOMPARE(f.messages().last(), QStringLiteral("Please input new text name!"));
     f.type("standby");
@@ -279,7 +282,7 @@ void TextPageTest::showTextAndShowChar() {
 
 void TextPageTest::segmentSizeWarning() {
     TextPageFixture f;
-    f.app.context.project.header.segmentSize = 8;
+    f.app.arrange([](lumadex::Project& p) { p.header.segmentSize = 8; });
     clickItem(f.texts(), 0);
     clickItem(f.texts(), 0);
     const QString warning =
@@ -295,7 +298,7 @@ void TextPageTest::segmentSizeWarning() {
 
 void TextPageTest::crossDirectFromTheLabelMenu() {
     TextPageFixture f;
-    auto& project = f.app.context.project;
+    const auto& project = f.app.context.project();
     auto& board = f.app.board;
 
     // Without a selected message.
@@ -305,9 +308,9 @@ void TextPageTest::crossDirectFromTheLabelMenu() {
 
     // From another page the Text page's selection counts.
     clickItem(f.texts(), 2);
-    f.form->grid().setGridCell(0x05 * 8 + 7, true);
-    f.form->grid().setGridCell(0x05 * 8 + 0, true);
-    f.form->grid().setGridCell(0x0A * 8 + 3, true);
+    f.form->session().grid().setGridCell(0x05 * 8 + 7, true);
+    f.form->session().grid().setGridCell(0x05 * 8 + 0, true);
+    f.form->session().grid().setGridCell(0x0A * 8 + 3, true);
     f.openTab(0);
     board.clear();
     QVERIFY(f.menuOnLabel(0x05, "SetDir"));
@@ -349,6 +352,27 @@ void TextPageTest::crossDirectFromTheLabelMenu() {
     QCOMPARE(f.texts()->item(1)->text(), QStringLiteral("pause"));
     f.press("ShowCrossBtn");
     QCOMPARE(f.messages().last(), QStringLiteral("No Cross Direct Data"));
+}
+
+void TextPageTest::aLoadLeavesNoMessageSelected() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.vfd"));
+    lumadex::Project other;
+    other.textTable[2].setName("wait");
+    QVERIFY(lumadex::saveProjectFile(path.toStdString(), other));
+
+    TextPageFixture f;
+    clickItem(f.texts(), 2);
+    f.app.dialogs.fileNames.push_back(path);
+    QTest::mouseClick(control<QPushButton>(f.app.windows->mainForm.get(), "MainLoadBtn"),
+                      Qt::LeftButton);
+    // The Text page shows the loaded messages, none selected: the label
+    // menu has no message of the old design to record for.
+    QCOMPARE(f.texts()->item(2)->text(), QStringLiteral("wait"));
+    QVERIFY(f.texts()->selectedItems().isEmpty());
+    QVERIFY(f.menuOnLabel(0x05, "SetDir"));
+    QCOMPARE(f.messages().last(), QStringLiteral("Please select text !"));
+    QCOMPARE(f.app.context.project().header.crossDirectSet, 0);
 }
 
 QTEST_MAIN(TextPageTest)

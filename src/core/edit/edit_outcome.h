@@ -1,11 +1,14 @@
 // What one editor operation did, in the one form every page and key window
 // shows: a refusal with its exact message, a question to ask before going on,
-// or an accepted change with what the page must refill and select next.
+// or an accepted operation with what the page selects when it draws itself
+// again.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/edit/selection.h"
 
 namespace lumadex {
 
@@ -15,11 +18,13 @@ struct EditOutcome {
     Kind kind = Kind::Done;
     // The refusal's message or the question's text; empty for Done.
     std::string text;
-    // The project changed, so the page refills its lists from it.
+    // The design changed: the write path recorded a step for it.
     bool changed = false;
-    // The row of the page's main list to select after the refill; -1 keeps
-    // the page's own choice.
-    int select = -1;
+    // The row of the page's main list to select.
+    Selection select = Selection::keep();
+    // The row of the page's second list: the Font page's segment line, the
+    // point the Wheel page shows.
+    Selection line = Selection::keep();
     // Messages shown one after the other once the operation went through
     // (warnings that do not stop it).
     std::vector<std::string> notes;
@@ -36,14 +41,16 @@ struct EditOutcome {
         o.text = std::move(question);
         return o;
     }
-    static EditOutcome done(bool changed = true, int select = -1) {
+    // Accepted; `changed` is set by the write path when the design changed.
+    static EditOutcome done(Selection select = Selection::keep(),
+                            Selection line = Selection::keep()) {
         EditOutcome o;
-        o.changed = changed;
         o.select = select;
+        o.line = line;
         return o;
     }
     // Nothing happened and nothing is said (an ignored click).
-    static EditOutcome nothing() { return done(false); }
+    static EditOutcome nothing() { return done(); }
 
     EditOutcome& note(std::string message) {
         notes.push_back(std::move(message));

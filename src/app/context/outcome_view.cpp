@@ -1,6 +1,6 @@
-#include "app/widgets/outcome_view.h"
+#include "app/context/outcome_view.h"
 
-#include "app/main/dialogs.h"
+#include "app/context/dialogs.h"
 
 bool showOutcome(Dialogs& dialogs, const lumadex::EditOutcome& outcome) {
     if (outcome.refused()) {

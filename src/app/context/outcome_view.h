@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/widgets/latin1_text.h"
-#include "core/panel/edit_outcome.h"
+#include "core/edit/edit_outcome.h"
 
 class Dialogs;
 
@@ -14,8 +14,8 @@ class Dialogs;
 bool showOutcome(Dialogs& dialogs, const lumadex::EditOutcome& outcome);
 
 // Runs op(false); when it asks, puts the question and, on Yes, runs
-// op(true). No gives an unchanged, silent outcome. The final outcome is
-// shown as showOutcome does and returned.
+// op(true). No gives an unchanged, silent outcome. Returns the final
+// outcome, for the caller to show.
 template <typename Operation>
 lumadex::EditOutcome runConfirmed(Dialogs& dialogs, Operation&& op);
 
@@ -29,6 +29,5 @@ lumadex::EditOutcome runConfirmed(Dialogs& dialogs, Operation&& op) {
         if (!askQuestion(dialogs, outcome.text)) return lumadex::EditOutcome::nothing();
         outcome = op(true);
     }
-    showOutcome(dialogs, outcome);
     return outcome;
 }

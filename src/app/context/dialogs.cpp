@@ -1,4 +1,4 @@
-#include "app/main/dialogs.h"
+#include "app/context/dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

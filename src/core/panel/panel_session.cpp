@@ -1,0 +1,46 @@
+#include "core/panel/panel_session.h"
+
+namespace lumadex {
+
+PanelSession::PanelSession(ProjectDocument& document, Board& board, ReceiveFrame& frame)
+    : document_(document),
+      board_(board),
+      grid_(document.project().header, board, frame),
+      setup_(document, grid_, board),
+      font_(document, grid_, setup_),
+      icons_(document, grid_),
+      chars_(document),
+      texts_(document),
+      crossDirect_(document),
+      wheel_(document, grid_) {
+    document_.addListener(this);
+}
+
+PanelSession::~PanelSession() {
+    document_.removeListener(this);
+}
+
+EditOutcome PanelSession::setAsCrossDirect() {
+    const int message = texts_.selectedMessage();
+    EditOutcome outcome = crossDirect_.setAsCrossDirect(menuAddress_, message, grid_);
+    if (outcome.accepted() && outcome.changed) texts_.markCross(message);
+    return outcome;
+}
+
+EditOutcome PanelSession::clearAllCrossDirect() {
+    EditOutcome outcome = crossDirect_.clearAll();
+    if (outcome.accepted()) texts_.clearCrossMarks();
+    return outcome;
+}
+
+void PanelSession::designChanged(const DesignChange& change) {
+    if (change.cause == ChangeCause::Edit) return;
+    texts_.clearCrossMarks();
+    // A row of the old design names nothing in a loaded one.
+    if (change.cause == ChangeCause::Load) {
+        texts_.setSelectedMessage(-1);
+        texts_.selectCell(-1, -1);
+    }
+}
+
+}  // namespace lumadex
