@@ -20,6 +20,13 @@ PanelSession::~PanelSession() {
     document_.removeListener(this);
 }
 
+void PanelSession::play(const ShowSequence& steps) {
+    if (playback_)
+        playback_->play(steps);
+    else
+        playShow(steps, grid_, board_);
+}
+
 EditOutcome PanelSession::setAsCrossDirect() {
     const int message = texts_.selectedMessage();
     EditOutcome outcome = crossDirect_.setAsCrossDirect(menuAddress_, message, grid_);

@@ -47,8 +47,12 @@ public:
     CrossDirectEditor& crossDirect() { return crossDirect_; }
     WheelEditor& wheel() { return wheel_; }
 
-    // Plays a page's Show run on the grid, which lights the board.
-    void play(const ShowSequence& steps) { playShow(steps, grid_, board_); }
+    // Plays a page's Show run on the grid, which lights the board: through
+    // the playback when one is set, otherwise at once.
+    void play(const ShowSequence& steps);
+    // The playback of the pages' runs from here on; null for none. It must
+    // outlive its use.
+    void setPlayback(ShowPlayback* playback) { playback_ = playback; }
 
     // The address labels' menu was opened on the label of an address.
     void setMenuAddress(int address) { menuAddress_ = address; }
@@ -75,6 +79,7 @@ private:
     TextEditor texts_;
     CrossDirectEditor crossDirect_;
     WheelEditor wheel_;
+    ShowPlayback* playback_ = nullptr;
     int menuAddress_ = -1;
 };
 
