@@ -25,6 +25,7 @@
 #include "app/panel/vfd_form.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
+#include "app/widgets/named_controls.h"
 #include "app/widgets/port_combo_box.h"
 #include "app/widgets/receive_list_view.h"
 #include "core/check/design_check.h"
@@ -153,6 +154,7 @@ void TMainForm::buildControls() {
         this, this,
         {
             {"MainHistoryBtn", "History", {288, 296, 73, 25}, &TMainForm::MainHistoryBtnClick},
+            {"MainViewBtn", "Panel View", {288, 52, 73, 25}, &TMainForm::MainViewBtnClick},
         });
     image1->setPixmap(discPicture(image1->size()));
 
@@ -296,6 +298,17 @@ void TMainForm::MainCheckBtnClick() {
 
 void TMainForm::MainHistoryBtnClick() {
     showTool(historyForm());
+}
+
+void TMainForm::MainViewBtnClick() {
+    if (vfdForm_) vfdForm_->openPanelView();
+}
+
+void TMainForm::showRunPlaying(bool playing) {
+    setNamedControlsEnabled(this, {"MainLoadBtn", "MainMakeBtn", "Button2", "PortBox"}, !playing);
+    // Where the link closes around the file dialog, a save sends the link
+    // reset when it opens the port again.
+    if (context_.ntPlatform) setNamedControlsEnabled(this, {"MainSaveBtn"}, !playing);
 }
 
 TCheckForm* TMainForm::checkForm() {

@@ -44,6 +44,7 @@ public:
     void MainMakeBtnClick();
     void MainCheckBtnClick();
     void MainHistoryBtnClick();
+    void MainViewBtnClick();
     void Button2Click();
     void Button3Click();
     void PortBoxChange();
@@ -53,6 +54,9 @@ public:
     ReceiveDataModel& receiveData() { return *receiveData_; }
     // The open port stopped working and the link closed itself.
     void linkLost(const QString& portName);
+    // A Show run began or ended: while it plays, nothing here loads a
+    // design, makes the headers or sends to the board.
+    void showRunPlaying(bool playing);
 
     // The window of the design check's findings; made on first use.
     TCheckForm* checkForm();
