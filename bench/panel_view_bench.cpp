@@ -85,8 +85,8 @@ void BM_ViewFollowsAGridClick(benchmark::State& state) {
                                return lumadex::EditOutcome::done();
                            });
     AppWindows windows(context);
-    TPanelViewForm* view = windows.vfdForm->openPanelView();
-    view->resize(kViewWidth, kViewHeight);
+    if (state.range(0) != 0) windows.vfdForm->show();
+    if (state.range(1) != 0) windows.vfdForm->openPanelView()->resize(kViewWidth, kViewHeight);
     QCoreApplication::processEvents();
     lumadex::PanelGrid& grid = windows.panel->grid();
     int cell = 0;
@@ -101,7 +101,12 @@ void BM_ViewFollowsAGridClick(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ViewFollowsAGridClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewFollowsAGridClick)
+    ->ArgNames({"editor", "view"})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A board on a pseudo-terminal that takes every byte, on its own thread.
 class PtyBoard {
@@ -138,10 +143,10 @@ private:
     std::atomic<long> received_{0};
 };
 
-// A Show run on the serial link with the view open: the wheel of the full
-// design (50 points, 4 ms apart) and "Show Text" of its first message (16 ms
-// a segment). The counters give the nominal time, pauses plus wire time,
-// and the run's time against it.
+// A Show run on the serial link, the panel editor shown, without and with
+// the view open: the wheel of the full design (50 points, 4 ms apart) and
+// "Show Text" of its first message (16 ms a segment). The counters give the
+// nominal time, pauses plus wire time, and the run's time against it.
 void BM_ShowRunWithTheViewOpen(benchmark::State& state) {
     application();
     PtyBoard pty;
@@ -161,8 +166,8 @@ void BM_ShowRunWithTheViewOpen(benchmark::State& state) {
                                return lumadex::EditOutcome::done();
                            });
     AppWindows windows(context);
-    TPanelViewForm* view = windows.vfdForm->openPanelView();
-    view->resize(kViewWidth, kViewHeight);
+    windows.vfdForm->show();
+    if (state.range(1) != 0) windows.vfdForm->openPanelView()->resize(kViewWidth, kViewHeight);
     QCoreApplication::processEvents();
 
     lumadex::ShowSequence steps;
@@ -200,8 +205,11 @@ void BM_ShowRunWithTheViewOpen(benchmark::State& state) {
     state.counters["longest_vs_nominal"] = longest / nominal;
 }
 BENCHMARK(BM_ShowRunWithTheViewOpen)
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"text", "view"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -20,8 +20,7 @@ constexpr int kOpenMaxHeight = 640;
 
 }  // namespace
 
-TPanelViewForm::TPanelViewForm(AppContext& context, lumadex::PanelSession& session,
-                               QWidget* parent)
+TPanelViewForm::TPanelViewForm(AppContext& context, lumadex::PanelSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
     setObjectName(QStringLiteral("PanelViewForm"));
     setWindowTitle(QStringLiteral("Panel View"));
@@ -35,9 +34,8 @@ TPanelViewForm::TPanelViewForm(AppContext& context, lumadex::PanelSession& sessi
     redraw();
     const lumadex::PanelPicture& drawn = *picture_->picture();
     const double shape = drawn.width() > 0 ? drawn.height() / drawn.width() : 0.25;
-    resize(kOpenWidth,
-           std::clamp(static_cast<int>(std::lround(kOpenWidth * shape)), kOpenMinHeight,
-                      kOpenMaxHeight));
+    resize(kOpenWidth, std::clamp(static_cast<int>(std::lround(kOpenWidth * shape)), kOpenMinHeight,
+                                  kOpenMaxHeight));
 
     session_.grid().addListener(this);
     session_.document().addListener(this);
@@ -64,7 +62,8 @@ void TPanelViewForm::cellChanged(int cell, bool /*on*/, lumadex::RamPair /*curre
         stale_ = true;
         return;
     }
-    if (!stale_) picture_->imageChanged(lumadex::GridCell::address(cell), session_.grid().displayImage());
+    if (!stale_)
+        picture_->imageChanged(lumadex::GridCell::address(cell), session_.grid().displayImage());
 }
 
 void TPanelViewForm::designChanged(const lumadex::DesignChange& /*change*/) {
@@ -82,7 +81,9 @@ void TPanelViewForm::elementClicked(int element) {
         case lumadex::PictureKind::Segment:
             openRecord(lumadex::DesignTable::Digits, e.record, e.slot);
             break;
-        case lumadex::PictureKind::Icon: openRecord(lumadex::DesignTable::Icons, e.record, -1); break;
+        case lumadex::PictureKind::Icon:
+            openRecord(lumadex::DesignTable::Icons, e.record, -1);
+            break;
         case lumadex::PictureKind::Wheel:
             openRecord(lumadex::DesignTable::Wheel, e.record, -1);
             break;

@@ -1,5 +1,6 @@
 #include "app/panel/show_runner.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/board/board.h"
@@ -27,6 +28,7 @@ std::size_t ShowRunner::stepCount() const {
 void ShowRunner::play(const lumadex::ShowSequence& steps) {
     if (player_) return;
     player_ = std::make_unique<lumadex::ShowPlayer>(steps, grid_, board_);
+    due_ = Clock::now();
     advance();
 }
 
@@ -45,8 +47,7 @@ void ShowRunner::advance() {
         const std::chrono::microseconds pause = player_->advance();
         if (pause.count() <= 0) continue;
         board_.PauseBegins(pause);
-        // Never shorter than the pause asks: the board needs that long.
-        timer_.start(std::chrono::ceil<std::chrono::milliseconds>(pause));
+        timer_.start(waitFor(pause));
         if (!playing_) {
             playing_ = true;
             emit playingChanged(true);
@@ -56,6 +57,18 @@ void ShowRunner::advance() {
         return;
     }
     finish();
+}
+
+std::chrono::milliseconds ShowRunner::waitFor(std::chrono::microseconds pause) {
+    // Each pause ends where the one before should have ended, plus its own
+    // length: a timer that fires a little late (a busy machine, a repaint)
+    // takes the time from the next pause instead of slowing the whole run.
+    // Never less than a quarter of the pause, so that a long hold-up (a
+    // dialog, say) is not made up for by commands sent back to back.
+    const Clock::time_point now = Clock::now();
+    due_ = std::max(due_ + pause, now + pause / 4);
+    // Whole milliseconds, rounded up: a timer fires no earlier than asked.
+    return std::chrono::ceil<std::chrono::milliseconds>(due_ - now);
 }
 
 void ShowRunner::finish() {

@@ -1,7 +1,8 @@
 // Plays the panel editor's Show runs step by step on a timer. Each stretch of
 // steps up to a pause goes to the grid (and through it to the board) at once;
 // a single-shot timer then waits the pause out while the program keeps
-// painting, receiving and answering the user. Nothing waits in a nested event
+// painting, receiving and answering the user, and the run keeps the pace its
+// pauses add up to. Nothing waits in a nested event
 // loop, so a run can be watched in the panel view and stopped: stop() ends it
 // between two stretches, nothing more is sent, and the display image stays as
 // the run left it.
@@ -12,6 +13,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -50,13 +52,20 @@ signals:
     void stopped(int step, int count);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     // Plays the next stretch, then waits for its pause or ends the run.
     void advance();
+    // How long the timer waits for a pause that begins now.
+    std::chrono::milliseconds waitFor(std::chrono::microseconds pause);
     void finish();
 
     lumadex::PanelGrid& grid_;
     lumadex::Board& board_;
     std::unique_ptr<lumadex::ShowPlayer> player_;
     QTimer timer_;
+    // When the pause under way is meant to end: the run keeps to the sum of
+    // its pauses.
+    Clock::time_point due_;
     bool playing_ = false;
 };

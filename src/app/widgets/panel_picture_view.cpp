@@ -26,11 +26,10 @@ struct Palette {
 };
 
 const Palette& pictureColours() {
-    static const Palette p{colour(lumadex::kPictureColours.panel),
-                           colour(lumadex::kPictureColours.lit),
-                           colour(lumadex::kPictureColours.unlit),
-                           colour(lumadex::kPictureColours.dim),
-                           colour(lumadex::kPictureColours.flag)};
+    static const Palette p{
+        colour(lumadex::kPictureColours.panel), colour(lumadex::kPictureColours.lit),
+        colour(lumadex::kPictureColours.unlit), colour(lumadex::kPictureColours.dim),
+        colour(lumadex::kPictureColours.flag)};
     return p;
 }
 
@@ -118,8 +117,7 @@ void PanelPictureView::setPicture(lumadex::PanelPicture picture,
             names_.push_back(latin1Text(e.name));
             // A wide name may reach past its frame.
             const QFontMetricsF metrics(nameFont(font(), e.frame.textSize));
-            const double overhang =
-                (metrics.horizontalAdvance(names_.back()) - e.frame.width) / 2;
+            const double overhang = (metrics.horizontalAdvance(names_.back()) - e.frame.width) / 2;
             if (overhang > 0) bounds.adjust(-overhang, 0, overhang, 0);
         } else {
             names_.emplace_back();

@@ -1,9 +1,10 @@
 // The show runner on its own: a page's run played on the timer against a
 // board that records bytes and pauses, beside the same run played at once.
+#include "app/panel/show_runner.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/panel/show_runner.h"
 #include "core/board/receive_frame.h"
 #include "core/edit/project_document.h"
 #include "core/panel/panel_grid.h"
