@@ -24,6 +24,9 @@ TPanelViewForm::TPanelViewForm(AppContext& context, lumadex::PanelSession& sessi
     : QWidget(parent, Qt::Window), session_(session) {
     setObjectName(QStringLiteral("PanelViewForm"));
     setWindowTitle(QStringLiteral("Panel View"));
+    // The view sits beside the panel editor, which has the focus while the
+    // user works: hovering still names what is under the mouse.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     picture_ = new PanelPictureView(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
