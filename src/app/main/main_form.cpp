@@ -150,7 +150,7 @@ void TMainForm::buildControls() {
     receiveHint_ = new QLabel(QStringLiteral("Reports are ignored until Reset RS232"), this);
     receiveHint_->setObjectName(QStringLiteral("ReceiveHintLabel"));
     receiveHint_->setWordWrap(true);
-    receiveHint_->setGeometry(264, 48, 104, 30);
+    receiveHint_->setGeometry(264, 22, 104, 56);
     receiveHint_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     {
         QPalette hintPalette = receiveHint_->palette();

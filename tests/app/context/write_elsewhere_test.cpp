@@ -96,8 +96,8 @@ void WriteElsewhereTest::headersGoToAnotherFolderUntilTheNextLoad() {
     app.dialogs.folders = {second};
     click(main, "MainMakeBtn");
     QCOMPARE(app.dialogs.texts("question").value(1),
-             "make file error!\n" + cannotWrite(chosen + "/vfd_cus.h", "Not a directory") +
-                 "\n\n" + kHeadersOffer);
+             "make file error!\n" + cannotWrite(chosen + "/vfd_cus.h", "Not a directory") + "\n\n" +
+                 kHeadersOffer);
     QCOMPARE(app.dialogs.texts("message"), QStringList{kUpdated + second});
 
     // A load ends the choice: the headers go beside the loaded file.
@@ -146,12 +146,14 @@ void WriteElsewhereTest::keyFilesGoToAnotherFolder_data() {
     QTest::addColumn<QString>("offer");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QByteArray>("starts");
-    QTest::newRow("Make Key File") << false << "VMakeBtn" << "Choose another folder for the key file?"
-                                   << "Folder for the key file"
-                                   << QByteArray("#define VFD_KEY_TBL_SIZE");
+    QTest::newRow("Make Key File")
+        << false << "VMakeBtn"
+        << "Choose another folder for the key file?"
+        << "Folder for the key file" << QByteArray("#define VFD_KEY_TBL_SIZE");
     QTest::newRow("Make IR File") << true << "IRMakeFileBtn"
                                   << "Choose another folder for the IR file?"
-                                  << "Folder for the IR file" << QByteArray("#define IR_CUSTOM_CODE");
+                                  << "Folder for the IR file"
+                                  << QByteArray("#define IR_CUSTOM_CODE");
 }
 
 void WriteElsewhereTest::keyFilesGoToAnotherFolder() {

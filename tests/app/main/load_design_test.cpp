@@ -244,8 +244,8 @@ void LoadDesignTest::aDesignLoadedAfterAnotherIsWrittenAsTheCommandLineWritesIt(
     using lumadex::test::runCli;
     const std::string here = dir.path().toStdString();
     const std::vector<std::vector<std::string>> commands = {
-        {"export", "b.vfd", "-o", "cli/b.json"},  {"import", "cli/b.json", "-o", "cli/b.vfd"},
-        {"headers", "b.vfd", "-o", "cli"},        {"keyfile", "b.vfd", "-o", "cli/keys.h"},
+        {"export", "b.vfd", "-o", "cli/b.json"}, {"import", "cli/b.json", "-o", "cli/b.vfd"},
+        {"headers", "b.vfd", "-o", "cli"},       {"keyfile", "b.vfd", "-o", "cli/keys.h"},
         {"irfile", "b.vfd", "-o", "cli/ir.txt"},
     };
     for (const auto& args : commands) {
@@ -271,7 +271,8 @@ void LoadDesignTest::aDesignLoadedAfterAnotherIsWrittenAsTheCommandLineWritesIt(
     }
     // Nothing of A: B's own key names and no direct-cross table.
     QCOMPARE(readFile(root / "program/b.vfd").size(), std::size_t{11562});
-    QVERIFY(readFile(root / "program/vfd_cus.h").find("#define DIRECT_CROSS_TABLE") == std::string::npos);
+    QVERIFY(readFile(root / "program/vfd_cus.h").find("#define DIRECT_CROSS_TABLE") ==
+            std::string::npos);
     QVERIFY(readFile(root / "program/keys.h").find("IR_KEY") == std::string::npos);
     QVERIFY(readFile(root / "program/keys.h").find("IR_PLAY") != std::string::npos);
 }

@@ -178,6 +178,8 @@ void ReceiveDataTest::aStuckReceiverSaysSoUntilItsFrameIsReset() {
     QVERIFY(hint->geometry().bottom() < label.top() + 4);
     QVERIFY(hint->geometry().left() >= 258);
     QVERIFY(main->rect().contains(hint->geometry()));
+    // The whole sentence fits, wrapped, in the room it has.
+    QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
 
     // Whatever resets the frame takes the hint away, and reports count again.
     QWidget* windows[] = {main, app.windows->vfdForm.get(), app.windows->vfdKeyForm.get(),
