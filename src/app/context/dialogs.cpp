@@ -37,3 +37,7 @@ QString QtDialogs::openFileName(const QString& filter) {
 QString QtDialogs::saveFileName(const QString& filter) {
     return QFileDialog::getSaveFileName(parent_, QString(), QString(), filter);
 }
+
+QString QtDialogs::folderName(const QString& caption, const QString& startFolder) {
+    return QFileDialog::getExistingDirectory(parent_, caption, startFolder);
+}

@@ -24,6 +24,9 @@ public:
     // File dialogs; an empty result means the user cancelled.
     virtual QString openFileName(const QString& filter) = 0;
     virtual QString saveFileName(const QString& filter) = 0;
+    // A folder dialog with its caption, opened at startFolder; empty when
+    // the user cancelled.
+    virtual QString folderName(const QString& caption, const QString& startFolder) = 0;
 };
 
 // The real boxes and dialogs of the desktop.
@@ -39,6 +42,7 @@ public:
     void unexpectedError(const QString& text) override;
     QString openFileName(const QString& filter) override;
     QString saveFileName(const QString& filter) override;
+    QString folderName(const QString& caption, const QString& startFolder) override;
 
 private:
     QWidget* parent_;

@@ -9,6 +9,7 @@
 #include "app/keys/key_lists.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
+#include "app/widgets/name_box.h"
 
 using lumadex::DesignTable;
 
@@ -29,7 +30,7 @@ KeyForm::KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names
 
     inVKeyEdit_ = new QLineEdit(this);
     inVKeyEdit_->setObjectName(QStringLiteral("InVKeyEdit"));
-    inVKeyEdit_->setMaxLength(lumadex::kMaxKeyNameLength);
+    makeNameBox(inVKeyEdit_, lumadex::kMaxKeyNameLength);
     inVKeyEdit_->setGeometry(152, 376, 210, 22);
     makeBuddyLabel(this, "Input New Key Name", "InVKeyLabel", inVKeyEdit_)
         ->setGeometry(152, 356, 210, 18);

@@ -11,6 +11,7 @@
 #include "app/context/app_context.h"
 #include "app/context/dialogs.h"
 #include "app/context/outcome_view.h"
+#include "app/context/write_elsewhere.h"
 #include "app/keys/key_lists.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
@@ -169,10 +170,17 @@ void TVFDKeyForm::VMakeBtnClick() {
     // VKeySaveDg: no filter, the name used as chosen.
     const QString path = context_.dialogs->saveFileName(QString());
     if (path.isEmpty()) return;
-    const lumadex::EditOutcome outcome =
-        editor_.writeKeyFile(std::filesystem::path(path.toStdString()));
-    // The message names the file as the system spells it (UTF-8).
-    if (outcome.refused()) context_.dialogs->message(QString::fromStdString(outcome.text));
+    // Where the file cannot be written, the same name may go into another folder.
+    const std::filesystem::path file(path.toStdString());
+    writeOfferingAnotherFolder(
+        *context_.dialogs, file.parent_path(),
+        {QString(), QStringLiteral("Choose another folder for the key file?"),
+         QStringLiteral("Folder for the key file")},
+        [&](const std::filesystem::path& folder) {
+            const lumadex::EditOutcome outcome = editor_.writeKeyFile(folder / file.filename());
+            return outcome.refused() ? lumadex::Status::failure(outcome.text)
+                                     : lumadex::Status::success();
+        });
 }
 
 void TVFDKeyForm::Button1Click() {

@@ -74,6 +74,10 @@ private:
     enum class SaveOutcome { Saved, Failed, Cancelled };
     // Runs the save dialog and writes the file; a failure has been reported.
     SaveOutcome saveProject();
+    // Before the design is replaced: with unsaved changes, asks whether to
+    // save them first. True when the replacement may go ahead (saved, or
+    // given up); false when the user cancelled or the save did not happen.
+    bool unsavedChangesSettled();
     // Asks the machine for its serial ports; runs each time the port list opens.
     void fillPortBox();
     // Fills the list with the machine's ports and the last port that was
@@ -91,6 +95,7 @@ private:
 
     PortComboBox* portBox_ = nullptr;
     ReceiveListView* receiveList_ = nullptr;
+    QLabel* receiveHint_ = nullptr;
     ReceiveDataModel* receiveData_ = nullptr;
     QStringList machinePorts_;
     QString lastOpenPort_;
