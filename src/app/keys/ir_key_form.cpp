@@ -165,12 +165,9 @@ void TIRKeyForm::KeyTypeBoxChange() {
 
 void TIRKeyForm::IRMakeFileBtnClick() {
     // IRSaveFileDg: text files offered, the name used as chosen.
-    const QString path = context_.dialogs->saveFileName(QStringLiteral("IR File (*.txt)"));
+    const QString path = askKeyFileName(QStringLiteral("IR File (*.txt)"));
     if (path.isEmpty()) return;
-    const lumadex::EditOutcome outcome =
-        editor_.writeIrFile(std::filesystem::path(path.toStdString()));
-    // The message names the file as the system spells it (UTF-8).
-    if (outcome.refused()) context_.dialogs->message(QString::fromStdString(outcome.text));
+    keyFileWritten(editor_.writeIrFile(std::filesystem::path(path.toStdString())), path);
 }
 
 void TIRKeyForm::Button1Click() {

@@ -24,6 +24,7 @@ struct AppContext;
 class ClickListBox;
 class QComboBox;
 class QLineEdit;
+class StatusLine;
 
 class KeyForm : public QWidget,
                 protected lumadex::KeyReportListener,
@@ -74,6 +75,12 @@ protected:
     // The end of a handler: the outcome's refusal or notes shown; true when
     // the operation went through.
     bool shown(const lumadex::EditOutcome& outcome);
+    // The key file dialog, in the folder of key files last chosen; empty
+    // when cancelled.
+    QString askKeyFileName(const QString& filter);
+    // After a key file was written to `path`: a refusal in its box, success
+    // in the status line.
+    void keyFileWritten(const lumadex::EditOutcome& outcome, const QString& path);
 
     AppContext& context_;
     lumadex::KeyNameEditor& names_;
@@ -81,6 +88,7 @@ protected:
     ClickListBox* keyDefList_ = nullptr;
     QLineEdit* inVKeyEdit_ = nullptr;
     ClickListBox* keyList_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
 
 private:
     void designChanged(const lumadex::DesignChange& change) override;

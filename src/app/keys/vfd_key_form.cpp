@@ -166,12 +166,9 @@ void TVFDKeyForm::Led1BoxClick(int box) {
 
 void TVFDKeyForm::VMakeBtnClick() {
     // VKeySaveDg: no filter, the name used as chosen.
-    const QString path = context_.dialogs->saveFileName(QString());
+    const QString path = askKeyFileName(QString());
     if (path.isEmpty()) return;
-    const lumadex::EditOutcome outcome =
-        editor_.writeKeyFile(std::filesystem::path(path.toStdString()));
-    // The message names the file as the system spells it (UTF-8).
-    if (outcome.refused()) context_.dialogs->message(QString::fromStdString(outcome.text));
+    keyFileWritten(editor_.writeKeyFile(std::filesystem::path(path.toStdString())), path);
 }
 
 void TVFDKeyForm::Button1Click() {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/widgets/escape_closes.h"
 #include "app/widgets/latin1_text.h"
 
 TCheckForm::TCheckForm(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -29,6 +30,7 @@ TCheckForm::TCheckForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     close->setObjectName(QStringLiteral("CheckCloseBtn"));
     close->setGeometry(552, 286, 80, 25);
     connect(close, &QPushButton::clicked, this, &TCheckForm::CheckCloseBtnClick);
+    closeOnEscape(this);
 }
 
 void TCheckForm::showFindings(std::vector<lumadex::Finding> findings, bool errorsOnly) {
@@ -37,6 +39,8 @@ void TCheckForm::showFindings(std::vector<lumadex::Finding> findings, bool error
     int errors = 0;
     for (const lumadex::Finding& f : findings_) {
         auto* item = new QListWidgetItem(latin1Text(lumadex::findingLine(f)), list_);
+        // The whole finding, also where the window is too narrow for it.
+        item->setToolTip(item->text());
         if (f.level == lumadex::FindingLevel::Error) {
             item->setForeground(QBrush(Qt::red));
             ++errors;

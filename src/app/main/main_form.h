@@ -5,11 +5,17 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 struct AppContext;
+class DesignTitle;
+class LinkStateLabel;
 class PortComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
+class QToolButton;
+class StatusLine;
 class ReceiveDataModel;
 class ReceiveListView;
 class TVFDForm;
@@ -49,10 +55,31 @@ public:
     void PortBoxChange();
     void ListBox1DblClick();
 
+    // Ctrl+S: the design into its file once it has one (loaded or saved),
+    // without a dialog; before that as "Save to File".
+    void saveDesign();
+    // Reads a design file, as "Load from File" does once its dialog gave
+    // the name; false when the file was refused (the message was shown).
+    bool loadDesign(const QString& path);
+    // At start-up: the port that was open last is chosen again and opened
+    // when it is there; when it is not, the status line says so and no box
+    // appears (the link opens it by itself once it is there, unless that
+    // is turned off).
+    void openLastPort();
+
+    // The line at the foot of the window that says what was written or read.
+    StatusLine* statusLine() const { return statusLine_; }
+    // The link's state under the buttons.
+    LinkStateLabel* linkState() const { return linkState_; }
+    // The designs offered under the button beside "Load from File".
+    QMenu* recentMenu() const { return recentMenu_; }
+
     // The lines of "Receive Data"; the receive path appends to it.
     ReceiveDataModel& receiveData() { return *receiveData_; }
     // The open port stopped working and the link closed itself.
     void linkLost(const QString& portName);
+    // The link opened a port that was lost or waited for by itself.
+    void linkBack(const QString& device, bool restored);
 
     // The window of the design check's findings; made on first use.
     TCheckForm* checkForm();
@@ -70,6 +97,17 @@ private:
     enum class SaveOutcome { Saved, Failed, Cancelled };
     // Runs the save dialog and writes the file; a failure has been reported.
     SaveOutcome saveProject();
+    // Writes the design into the file; a failure has been reported.
+    SaveOutcome saveTo(const QString& path);
+    // Where the design file dialogs start: the design's own folder, else
+    // the folder of designs last chosen.
+    QString designFolder() const;
+    // Opens a port the user chose (or the last one, at start-up), sends the
+    // link reset and remembers it; true when it opened. A port that cannot
+    // be opened leaves the open one as it was and is reported in one box.
+    bool openPort(const QString& port);
+    void fillRecentMenu();
+    void loadRecent(const QString& path);
     // Asks the machine for its serial ports; runs each time the port list opens.
     void fillPortBox();
     // Fills the list with the machine's ports and the last port that was
@@ -86,6 +124,11 @@ private:
     THistoryForm* historyForm_ = nullptr;
 
     PortComboBox* portBox_ = nullptr;
+    LinkStateLabel* linkState_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
+    QToolButton* recentButton_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    std::unique_ptr<DesignTitle> title_;
     ReceiveListView* receiveList_ = nullptr;
     ReceiveDataModel* receiveData_ = nullptr;
     QStringList machinePorts_;

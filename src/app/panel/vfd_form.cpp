@@ -16,6 +16,7 @@
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
+#include "app/widgets/escape_closes.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/ram_bit_grid.h"
 #include "core/panel/grid_cell.h"
@@ -35,6 +36,7 @@ TVFDForm::TVFDForm(AppContext& context, lumadex::PanelSession& session, QWidget*
     setWindowTitle(QStringLiteral("VFDForm"));
     buildControls();
     context_.undoStack.addShortcuts(this);
+    closeOnEscape(this);
     session_.grid().addListener(this);
     session_.document().addListener(this);
 

@@ -47,8 +47,8 @@ std::string busyText(const PortFailure& f, const std::string& device) {
     if (!owner) return device + " is in use by another program" + says + remedy;
     const std::string pid = std::to_string(owner->pid);
     if (f.holderGone)
-        return device + " cannot be opened: the lock file " + f.lockFile + " names process " +
-               pid + ", which no longer runs. Delete that stale lock file and try again.";
+        return device + " cannot be opened: the lock file " + f.lockFile + " names process " + pid +
+               ", which no longer runs. Delete that stale lock file and try again.";
     const std::string name = f.holder.empty() ? owner->program : f.holder;
     const std::string who = name.empty() ? "process " + pid : name + " (process " + pid + ")";
     return device + " is in use by another program: " + who + says + remedy;
@@ -84,13 +84,15 @@ int portFailureCode(const PortFailure& f) {
 std::string portFailureText(const PortFailure& f) {
     const std::string device = quoted(f.device);
     std::string detail;
-    if (f.settingsRefused) {
+    if (f.device.empty()) {
+        detail = "No serial port has been chosen yet: pick one in the port list.";
+    } else if (f.settingsRefused) {
         detail = device + " took no serial line settings (" + systemWords(f) +
                  "); it may be no serial port.";
     } else if (f.reason == std::errc::device_or_resource_busy || !f.lockFile.empty()) {
         detail = busyText(f, device);
-    } else if (isOneOf(f.reason, {std::errc::permission_denied,
-                                  std::errc::operation_not_permitted})) {
+    } else if (isOneOf(f.reason,
+                       {std::errc::permission_denied, std::errc::operation_not_permitted})) {
         detail = device + " cannot be opened: " + systemWords(f) + ".";
         if (!f.ownerGroup.empty() && f.ownerGroup != "root")
             detail += " The device belongs to the group " + quoted(f.ownerGroup) +

@@ -14,8 +14,7 @@ std::string normal(const std::string& file) {
 
 }  // namespace
 
-std::vector<std::string> cleanRecentFiles(const std::vector<std::string>& list,
-                                          std::size_t limit) {
+std::vector<std::string> cleanRecentFiles(const std::vector<std::string>& list, std::size_t limit) {
     std::vector<std::string> out;
     for (const std::string& entry : list) {
         if (out.size() >= limit) break;

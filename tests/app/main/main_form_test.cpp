@@ -64,7 +64,8 @@ private slots:
 void MainFormTest::layoutAndCaptions() {
     AppFixture app;
     TMainForm* main = app.windows->mainForm.get();
-    QCOMPARE(main->windowTitle(), QStringLiteral("Lumadex    VERSON: 24"));
+    // The design's name, the unsaved mark's place, then the program's title.
+    QCOMPARE(main->windowTitle(), QStringLiteral("untitled[*] - Lumadex    VERSON: 24"));
 
     struct Expect {
         const char* name;

@@ -52,7 +52,9 @@ TEST(PortFailure, TheMessageNamesTheDeviceTheReasonAndTheRemedy) {
     using E = std::errc;
     const Case cases[] = {
         {"permission, a group to join",
-         Facts("/dev/ttyUSB0", E::permission_denied).said("Permission denied").group("dialout")
+         Facts("/dev/ttyUSB0", E::permission_denied)
+             .said("Permission denied")
+             .group("dialout")
              .failure,
          "\"/dev/ttyUSB0\" cannot be opened: Permission denied. The device belongs to the group "
          "\"dialout\". To use it, join that group:\n    sudo usermod -aG dialout $USER\nthen log "
@@ -78,7 +80,9 @@ TEST(PortFailure, TheMessageNamesTheDeviceTheReasonAndTheRemedy) {
          "\"/dev/ttyUSB0\" is in use by another program: picocom (process 4711), as the lock "
          "file /run/lock/LCK..ttyUSB0 says. Close the port there, or pick another one."},
         {"busy, a lock file that names no process",
-         Facts("/dev/ttyUSB0").lock("/var/lock/LCK..ttyUSB0", std::string("\x9b\x12\0\0", 4)).failure,
+         Facts("/dev/ttyUSB0")
+             .lock("/var/lock/LCK..ttyUSB0", std::string("\x9b\x12\0\0", 4))
+             .failure,
          "\"/dev/ttyUSB0\" is in use by another program, as the lock file /var/lock/LCK..ttyUSB0 "
          "says. Close the port there, or pick another one."},
         {"busy, a lock whose process is gone",
@@ -95,6 +99,8 @@ TEST(PortFailure, TheMessageNamesTheDeviceTheReasonAndTheRemedy) {
         {"anything else, in the system's words",
          Facts("COM7").said("The semaphore timeout period has expired.").failure,
          "\"COM7\" cannot be opened: The semaphore timeout period has expired."},
+        {"no port chosen at all", Facts("", E::is_a_directory).failure,
+         "No serial port has been chosen yet: pick one in the port list."},
         {"nothing known", Facts("/dev/ttyUSB0").failure,
          "\"/dev/ttyUSB0\" cannot be opened: unknown error."},
     };
@@ -106,8 +112,9 @@ TEST(PortFailure, TheMessageNamesTheDeviceTheReasonAndTheRemedy) {
 }
 
 TEST(PortFailure, ADeviceThatTookNoLineSettingsHasTheSettingsCode) {
-    const PortFailure f =
-        Facts("/tmp/not-a-line", std::errc::inappropriate_io_control_operation).noLineSettings().failure;
+    const PortFailure f = Facts("/tmp/not-a-line", std::errc::inappropriate_io_control_operation)
+                              .noLineSettings()
+                              .failure;
     EXPECT_EQ(portFailureCode(f), kLinkErrorSettings);
     EXPECT_EQ(portFailureText(f),
               linkErrorText(kLinkErrorSettings) +
@@ -122,8 +129,8 @@ TEST(PortFailure, LockFileContents) {
         const char* program;
     };
     const Case cases[] = {
-        {"      1234\n", 1234, ""},                      // the ten-column form
-        {"1234\nlumadex\nbench\n", 1234, "lumadex"},    // a program's name on the next line
+        {"      1234\n", 1234, ""},                   // the ten-column form
+        {"1234\nlumadex\nbench\n", 1234, "lumadex"},  // a program's name on the next line
         {"  77 minicom root\n", 77, "minicom"},
         {"1234", 1234, ""},
         {"1234 mini/com\n", 1234, ""},  // no clean name: the number alone

@@ -17,9 +17,13 @@ TEST(RecentFiles, MostRecentFirstEachOnceAtMostTheLimit) {
     };
     const Case cases[] = {
         {"into an empty list", {}, "/p/a.vfd", {"/p/a.vfd"}},
-        {"a new file goes first", {"/p/a.vfd", "/p/b.vfd"}, "/p/c.vfd",
+        {"a new file goes first",
+         {"/p/a.vfd", "/p/b.vfd"},
+         "/p/c.vfd",
          {"/p/c.vfd", "/p/a.vfd", "/p/b.vfd"}},
-        {"a listed file moves to the head", {"/p/a.vfd", "/p/b.vfd", "/p/c.vfd"}, "/p/c.vfd",
+        {"a listed file moves to the head",
+         {"/p/a.vfd", "/p/b.vfd", "/p/c.vfd"},
+         "/p/c.vfd",
          {"/p/c.vfd", "/p/a.vfd", "/p/b.vfd"}},
         {"the same file spelt another way", {"/p/a.vfd"}, "/p/x/../a.vfd", {"/p/a.vfd"}},
         {"the oldest fall off", {"/1", "/2", "/3"}, "/4", {"/4", "/1"}, 2},

@@ -46,6 +46,8 @@ void TextPage::buildControls() {
     textEdit_->setMaxLength(lumadex::TextEditor::kNameLength);
     textEdit_->setGeometry(8, 262, 128, 22);
     labelFor(textEdit_, "Input new text", 8, 244, this);
+    // Enter in the name box adds, as "Add Text" does.
+    connect(textEdit_, &QLineEdit::returnPressed, this, &TextPage::TxtAddBtnClick);
 
     arrayList_ = new ClickListBox(this);
     arrayList_->setObjectName(QStringLiteral("TxtArrayListBox"));
@@ -121,6 +123,7 @@ void TextPage::fillArray(int message) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    arrayList_->showCutTextsAsToolTips();
 }
 
 void TextPage::render(Selection select, Selection line) {
