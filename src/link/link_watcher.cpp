@@ -81,7 +81,8 @@ bool LinkWatcher::lookOnce() {
     // Only an adapter with a serial number needs the system's list.
     const std::vector<lumadex::PortIdentity> available =
         identity_.serialNumber.empty() ? std::vector<lumadex::PortIdentity>() : lister_();
-    const std::string port = lumadex::returnedPort(given_.toStdString(), present, identity_, available);
+    const std::string port =
+        lumadex::returnedPort(given_.toStdString(), present, identity_, available);
     if (port.empty()) return false;
     const QString candidate = QString::fromStdString(port);
     reopening_ = true;

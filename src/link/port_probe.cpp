@@ -104,8 +104,8 @@ lumadex::PortFailure probePortFailure(const QString& portName, QSerialPort::Seri
             if (const auto owner = lumadex::parseLockFile(f.lockContents)) {
                 const QString proc = QStringLiteral("/proc/%1").arg(owner->pid);
                 f.holder = readSmallFile(proc + QStringLiteral("/comm")).trimmed().toStdString();
-                f.holderGone = QFileInfo::exists(QStringLiteral("/proc/self")) &&
-                               !QFileInfo::exists(proc);
+                f.holderGone =
+                    QFileInfo::exists(QStringLiteral("/proc/self")) && !QFileInfo::exists(proc);
             }
         } else {
             f.systemText = std::make_error_code(f.reason).message();

@@ -1,6 +1,5 @@
 #include "app/context/app_settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -54,19 +53,18 @@ QStringList textList(const QVariant& v) {
 AppSettings::AppSettings() = default;
 
 AppSettings::AppSettings(const QString& file)
-    : file_(std::make_unique<QSettings>(file, QSettings::IniFormat)) {
+    : AppSettings(std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+
+AppSettings::AppSettings(std::unique_ptr<QSettings> file) : file_(std::move(file)) {
     checkStatus();
 }
 
 AppSettings::~AppSettings() = default;
 
 std::unique_ptr<AppSettings> AppSettings::userFile() {
-    // The usual per-user place of the application's settings, in the ini
-    // form on every system, so that a user can read and mend it.
-    const QSettings where(QSettings::IniFormat, QSettings::UserScope,
-                          QCoreApplication::organizationName(),
-                          QCoreApplication::applicationName());
-    return std::make_unique<AppSettings>(where.fileName());
+    // The system's usual per-user place, by the application's organisation
+    // and name.
+    return std::unique_ptr<AppSettings>(new AppSettings(std::make_unique<QSettings>()));
 }
 
 QString AppSettings::fileName() const {
@@ -168,7 +166,7 @@ QByteArray AppSettings::windowGeometry(const QString& window) const {
     const QVariant v = value(windowKey(window));
     // What saveGeometry() writes is some dozens of bytes.
     return v.typeId() == QMetaType::QByteArray && v.toByteArray().size() <= 1024 ? v.toByteArray()
-                                                                                  : QByteArray();
+                                                                                 : QByteArray();
 }
 
 void AppSettings::setWindowGeometry(const QString& window, const QByteArray& geometry) {

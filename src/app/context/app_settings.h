@@ -73,6 +73,8 @@ signals:
     void problemFound(const QString& text);
 
 private:
+    explicit AppSettings(std::unique_ptr<QSettings> file);
+
     QVariant value(const QString& key) const;
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);

@@ -14,6 +14,7 @@
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/report_box.h"
+#include "app/widgets/tab_order.h"
 #include "core/board/hex_byte.h"
 
 namespace {
@@ -77,6 +78,10 @@ void TIRKeyForm::buildControls() {
             {"Button1", "Connect Key", buttonPlace(5), &TIRKeyForm::Button1Click},
             {"BitBtn4", "Close", buttonPlace(6), &TIRKeyForm::BitBtn4Click},
         });
+    orderTabs(this,
+              {"InKeyCusEdit", "InKeySubCusEdit", "InKeyDataEdit", "KeyTypeBox", "IRKeyDefList",
+               "InVKeyEdit", "IRKeyList", "IRAssignBtn", "IRClrBtn", "IRAddBtn", "IRChangeName",
+               "IRMakeFileBtn", "Button1", "BitBtn4", "UndoBtn", "RedoBtn"});
 }
 
 std::vector<lumadex::SlotLine> TIRKeyForm::slotLines() const {

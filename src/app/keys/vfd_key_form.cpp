@@ -16,6 +16,7 @@
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/report_box.h"
+#include "app/widgets/tab_order.h"
 
 namespace {
 
@@ -89,6 +90,10 @@ void TVFDKeyForm::buildControls() {
             {"Button1", "Connect Key", buttonPlace(5), &TVFDKeyForm::Button1Click},
             {"VKeyClsBtn", "Close", buttonPlace(6), &TVFDKeyForm::VKeyClsBtnClick},
         });
+    orderTabs(this, {"InKeyValEdit", "VFDICBox",   "Led1Box",     "Led2Box",       "Led3Box",
+                     "Led4Box",      "LedBox5",    "KeyTypeBox",  "VFDKeyDefList", "InVKeyEdit",
+                     "VFDKeyList",   "VKeyAssBtn", "VKeyClrtBtn", "VKAddBtn",      "VFDChange",
+                     "VMakeBtn",     "Button1",    "VKeyClsBtn",  "UndoBtn",       "RedoBtn"});
 }
 
 std::vector<lumadex::SlotLine> TVFDKeyForm::slotLines() const {

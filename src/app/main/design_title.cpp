@@ -22,8 +22,8 @@ void DesignTitle::designChanged(const lumadex::DesignChange& change) {
 
 void DesignTitle::update() {
     const std::filesystem::path& file = document_.file();
-    const QString name =
-        file.empty() ? QStringLiteral("untitled") : QString::fromStdString(file.filename().string());
+    const QString name = file.empty() ? QStringLiteral("untitled")
+                                      : QString::fromStdString(file.filename().string());
     // A "[*]" in a file's own name would be taken for the mark.
     QString shown = name;
     shown.replace(QStringLiteral("[*]"), QStringLiteral("[**]"));

@@ -36,6 +36,7 @@
 #include "app/widgets/port_combo_box.h"
 #include "app/widgets/receive_list_view.h"
 #include "app/widgets/status_line.h"
+#include "app/widgets/tab_order.h"
 #include "core/check/design_check.h"
 #include "core/firmware/firmware_constants.h"
 #include "core/firmware/header_files.h"
@@ -207,6 +208,7 @@ void TMainForm::buildControls() {
     recentButton_->setArrowType(Qt::DownArrow);
     recentButton_->setToolTip(QStringLiteral("Recent designs"));
     recentButton_->setPopupMode(QToolButton::InstantPopup);
+    recentButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     recentMenu_ = new QMenu(recentButton_);
     recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
     recentButton_->setMenu(recentMenu_);
@@ -214,10 +216,13 @@ void TMainForm::buildControls() {
 
     linkState_ = new LinkStateLabel(this);
     linkState_->setGeometry(8, 400, 356, 18);
-    linkState_->setToolTip(QStringLiteral("The serial link"));
     statusLine_ = new StatusLine(this);
     statusLine_->setObjectName(QStringLiteral("StatusLine"));
     statusLine_->setGeometry(8, 422, 356, 18);
+
+    orderTabs(this, {"PortBox", "VFDBtn", "Button1", "Button4", "MainSaveBtn", "MainLoadBtn",
+                     "MainRecentBtn", "MainMakeBtn", "Button2", "Button3", "MainCheckBtn",
+                     "ListBox1", "MainHistoryBtn"});
 
     // The labels name the port box and the receive list.
     label3->setBuddy(portBox_);
@@ -590,8 +595,7 @@ void TMainForm::linkLost(const QString& portName) {
     // and a board that is power-cycled needs no box each time.
     if (context_.linkWatcher && context_.linkWatcher->enabled()) {
         statusLine_->showMessage(
-            QStringLiteral("Lost the link to %1; it opens again when the port is back.")
-                .arg(portName));
+            QStringLiteral("Lost %1; it reopens when it is back.").arg(portName));
         return;
     }
     // The system's last error ("Resource temporarily unavailable") says
@@ -605,9 +609,7 @@ void TMainForm::linkLost(const QString& portName) {
 void TMainForm::linkBack(const QString& device, bool restored) {
     listPorts(device);
     statusLine_->showMessage(
-        restored ? QStringLiteral("%1 is back: link reset, display mode and display image sent "
-                                  "again.")
-                       .arg(device)
+        restored ? QStringLiteral("Reconnected to %1; the panel shows the grid again.").arg(device)
                  : QStringLiteral("Opened %1.").arg(device));
 }
 

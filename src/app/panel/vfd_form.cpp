@@ -19,6 +19,7 @@
 #include "app/widgets/escape_closes.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/ram_bit_grid.h"
+#include "app/widgets/tab_order.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/panel_geometry.h"
 #include "core/panel/panel_session.h"
@@ -114,6 +115,9 @@ void TVFDForm::buildControls() {
                 session_.setMenuAddress(address);
                 setDirMenu_->popup(globalPos);
             });
+
+    orderTabs(this, {"DriverBox", "ModeListBox", "VFDModeEdit", "UndoBtn", "RedoBtn", "Button4",
+                     "Button9", "Button10", "VFDConPage"});
 }
 
 void TVFDForm::addPage(Page which, PanelPage* page, const char* caption) {

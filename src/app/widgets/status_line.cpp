@@ -18,7 +18,8 @@ void StatusLine::resizeEvent(QResizeEvent* event) {
 }
 
 void StatusLine::fit() {
-    const QString shown = fontMetrics().elidedText(message_, Qt::ElideMiddle, contentsRect().width());
+    const QString shown =
+        fontMetrics().elidedText(message_, Qt::ElideMiddle, contentsRect().width());
     setText(shown);
     setToolTip(shown == message_ ? QString() : message_);
 }

@@ -24,9 +24,9 @@ std::string returnedPort(const std::string& given, const std::string& givenDevic
     for (const PortIdentity& port : available)
         if (sameAdapter(lost, port)) return port.location;
     // A node the system lists without a serial number cannot be told apart;
-    // one it does not list at all neither (a link to a device the listing
-    // leaves out). Another adapter's serial number says it is not ours.
-    if (!givenDevice.empty() && (!onGiven || onGiven->serialNumber.empty())) return given;
+    // another adapter's serial number says it is not ours, and a node the
+    // system does not list is no adapter that is back.
+    if (onGiven && onGiven->serialNumber.empty()) return given;
     return {};
 }
 

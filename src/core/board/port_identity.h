@@ -25,9 +25,9 @@ struct PortIdentity {
 // names none), `lost` the adapter as it was when it was opened, `available`
 // the serial ports the system lists now. An adapter with a serial number is
 // recognised by it (with its vendor and product): wherever it shows up, and
-// not when another adapter took its old node. Without a serial number, the
-// port the user gave is back when it names a device again. The user's
-// spelling is kept where it names the adapter.
+// not when another adapter took its old node or the node is not listed. Without a serial number,
+// the port the user gave is back when it names a device again. The user's spelling is kept where it
+// names the adapter.
 std::string returnedPort(const std::string& given, const std::string& givenDevice,
                          const PortIdentity& lost, const std::vector<PortIdentity>& available);
 

@@ -67,12 +67,12 @@ TEST(ReturnedPort, TheAdapterIsFoundWhereverItComesBack) {
          withSerial,
          {{"/dev/ttyUSB0", "", -1, -1}},
          "/dev/ttyUSB0"},
-        {"a node the listing leaves out",
+        {"a node the listing leaves out is no adapter back",
          "/dev/ttyUSB0",
          "/dev/ttyUSB0",
          withSerial,
          {},
-         "/dev/ttyUSB0"},
+         ""},
         {"not back at all", "/dev/ttyUSB0", "", withSerial, {{"/dev/ttyS0", "", -1, -1}}, ""},
     };
     for (const Case& c : cases) {

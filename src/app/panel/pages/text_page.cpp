@@ -10,6 +10,7 @@
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
+#include "app/widgets/tab_order.h"
 #include "core/panel/panel_session.h"
 
 using lumadex::Selection;
@@ -88,6 +89,11 @@ void TextPage::buildControls() {
     dispList_->setObjectName(QStringLiteral("TxtDispList"));
     dispList_->setReadOnly(true);
     dispList_->setGeometry(142, 372, 270, 44);
+
+    orderTabs(this,
+              {"TextListBox", "InTxtEdit", "TxtAddBtn", "DelTxBtn", "ChanNamrBtn", "Button3",
+               "TxtClrAllBtn", "ShowCrossBtn", "TxtArrayListBox", "TxtDispList", "TxtCharSelBox",
+               "TxtCharListBox", "TxtUpdBtn", "TxtClrCharBtn", "TurnOnBtn", "TxtShowCharBtn"});
 }
 
 lumadex::TextEditor& TextPage::editor() {
