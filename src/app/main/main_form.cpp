@@ -104,6 +104,19 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     if (context_.linkWatcher)
         connect(context_.linkWatcher, &LinkWatcher::reconnected, this, &TMainForm::linkBack);
     linkState_->follow(context_.link, context_.linkWatcher);
+    if (context_.linkWatcher) {
+        // The setting that turns the reconnecting off, on the link's state.
+        auto* reconnect = new QAction(QStringLiteral("Reopen a lost port when it is back"), this);
+        reconnect->setObjectName(QStringLiteral("ReconnectAction"));
+        reconnect->setCheckable(true);
+        reconnect->setChecked(context_.linkWatcher->enabled());
+        connect(reconnect, &QAction::toggled, this, [this](bool on) {
+            context_.settings->setReconnect(on);
+            context_.linkWatcher->setEnabled(on);
+        });
+        linkState_->addAction(reconnect);
+        linkState_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
     // A settings file that cannot be kept costs what it would remember,
     // nothing else: a word in the status line.
     if (!context_.settings->problem().isEmpty())

@@ -80,9 +80,13 @@ void AppSettingsTest::valuesThatDoNotFitCountAsNeverSet() {
         {"[folders]\nheaders=relative/folder",
          [](const AppSettings& s) { QCOMPARE(s.folder(AppSettings::Folder::Headers), QString()); }},
         {"[windows]\nMainForm=not a place",
-         [](const AppSettings& s) { QVERIFY(s.windowGeometry(QStringLiteral("MainForm")).isEmpty()); }},
+         [](const AppSettings& s) {
+             QVERIFY(s.windowGeometry(QStringLiteral("MainForm")).isEmpty());
+         }},
         {"[designs]\nrecent=relative.vfd, , /designs/x/../front.vfd, 7",
-         [](const AppSettings& s) { QCOMPARE(s.recentDesigns(), QStringList{"/designs/front.vfd"}); }},
+         [](const AppSettings& s) {
+             QCOMPARE(s.recentDesigns(), QStringList{"/designs/front.vfd"});
+         }},
         {"\x01\x02\xff[[[\n=\n[link\nlastPort",
          [](const AppSettings& s) { QCOMPARE(s.lastPort(), QString()); }},
     };
@@ -116,8 +120,9 @@ void AppSettingsTest::aFileThatCannotBeWrittenIsToldOnce() {
     const QString file = dir_.filePath("taken.conf");
     QVERIFY(QDir().mkpath(file));
     AppSettings s(file);
-    const QString told = QStringLiteral("The settings file %1 cannot be read or written; the "
-                                        "program goes on without what it would remember.")
+    const QString told = QStringLiteral(
+                             "The settings file %1 cannot be read or written; the "
+                             "program goes on without what it would remember.")
                              .arg(QDir::toNativeSeparators(file));
     QCOMPARE(s.problem(), told);
     QSignalSpy problems(&s, &AppSettings::problemFound);

@@ -1,6 +1,8 @@
 // The program's keys as a keyboard sends them: Esc closes a tool window,
 // Enter in a name box adds, Tab walks the controls in the order of the
 // layout, Ctrl+S saves and Ctrl+O loads.
+#include "support/keyboard.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +17,6 @@
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
-#include "support/keyboard.h"
 
 namespace {
 
@@ -129,11 +130,15 @@ void KeyboardTest::tabFollowsTheLayout() {
         QStringList order;
     };
     const Case cases[] = {
-        {[](AppFixture& a) -> QWidget* { return control<QWidget>(a.windows->mainForm.get(), "PortBox"); },
+        {[](AppFixture& a) -> QWidget* {
+             return control<QWidget>(a.windows->mainForm.get(), "PortBox");
+         },
          {"PortBox", "VFDBtn", "Button1", "Button4", "MainSaveBtn", "MainLoadBtn", "MainRecentBtn",
           "MainMakeBtn", "Button2", "Button3", "MainCheckBtn", "ListBox1", "MainHistoryBtn",
           "PortBox"}},
-        {[](AppFixture& a) -> QWidget* { return control<QWidget>(a.windows->vfdForm.get(), "DriverBox"); },
+        {[](AppFixture& a) -> QWidget* {
+             return control<QWidget>(a.windows->vfdForm.get(), "DriverBox");
+         },
          {"DriverBox", "ModeListBox", "VFDModeEdit", "UndoBtn", "Button4", "Button9", "Button10",
           "VFDConPage", "FontListBox"}},
         {[](AppFixture& a) -> QWidget* {
@@ -146,9 +151,10 @@ void KeyboardTest::tabFollowsTheLayout() {
         {[](AppFixture& a) -> QWidget* {
              return control<QWidget>(a.windows->vfdKeyForm.get(), "InKeyValEdit");
          },
-         {"InKeyValEdit", "VFDICBox", "Led1Box", "Led2Box", "Led3Box", "Led4Box", "LedBox5",
-          "KeyTypeBox", "VFDKeyDefList", "InVKeyEdit", "VFDKeyList", "VKeyAssBtn", "VKeyClrtBtn",
-          "VKAddBtn", "VFDChange", "VMakeBtn", "Button1", "VKeyClsBtn", "UndoBtn", "InKeyValEdit"}},
+         {"InKeyValEdit", "VFDICBox",   "Led1Box",     "Led2Box",       "Led3Box",
+          "Led4Box",      "LedBox5",    "KeyTypeBox",  "VFDKeyDefList", "InVKeyEdit",
+          "VFDKeyList",   "VKeyAssBtn", "VKeyClrtBtn", "VKAddBtn",      "VFDChange",
+          "VMakeBtn",     "Button1",    "VKeyClsBtn",  "UndoBtn",       "InKeyValEdit"}},
         {[](AppFixture& a) -> QWidget* {
              return control<QWidget>(a.windows->irKeyForm.get(), "InKeyCusEdit");
          },

@@ -2,6 +2,9 @@
 // folder of the test's own (its settings file in it), the real serial link on
 // a pseudo-terminal board behind a link path, as /dev/serial/by-id/ gives
 // one, and keys and clicks sent as a keyboard and mouse send them.
+#include "app/main/program.h"
+
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,7 +20,6 @@
 #include "app/context/app_settings.h"
 #include "app/main/link_state_label.h"
 #include "app/main/lumadex_application.h"
-#include "app/main/program.h"
 #include "app/widgets/status_line.h"
 #include "core/model/project_file.h"
 #include "core/panel/panel_session.h"
@@ -177,8 +179,7 @@ void ProgramTest::aReplugedBoardGetsTheDisplayImageBackByteForByte() {
     // Told in the status line, no box; the link's state shows the wait.
     QCOMPARE(run.status(), QStringLiteral("Lost %1; it reopens when it is back.").arg(adapter));
     QVERIFY(run.dialogs.shown.empty());
-    QCOMPARE(run.linkState(),
-             QStringLiteral("Lost %1; waiting for it to come back").arg(adapter));
+    QCOMPARE(run.linkState(), QStringLiteral("Lost %1; waiting for it to come back").arg(adapter));
     // A cell clicked meanwhile goes nowhere, and the state says so.
     grid.setGridCell(0x02 * 8 + 2, true);
     QTRY_COMPARE_WITH_TIMEOUT(run.linkState(),
@@ -208,11 +209,20 @@ void ProgramTest::aReplugedBoardGetsTheDisplayImageBackByteForByte() {
 }
 
 void ProgramTest::reconnectTurnedOffLeavesTheLostPortToTheUser() {
-    QSettings(settingsFile(), QSettings::NativeFormat).setValue("link/reconnect", false);
+    // Turned off on the link's state, where the setting is; the next start
+    // keeps it off.
+    {
+        Run first;
+        auto* reconnect = control<QAction>(first.main(), "ReconnectAction");
+        QVERIFY(reconnect->isChecked());
+        reconnect->trigger();
+        QVERIFY(!first.program->watcher.enabled());
+    }
     auto board = std::make_unique<PtyBoard>();
     const QString adapter = dir_.filePath("board-no-reconnect");
     pointAt(adapter, *board);
     Run run;
+    QVERIFY(!control<QAction>(run.main(), "ReconnectAction")->isChecked());
     typePort(run, adapter);
     QSignalSpy lost(&run.program->link, &SerialLink::linkLost);
     board->hangUp();
@@ -293,16 +303,17 @@ void ProgramTest::aDamagedSettingsFileCostsNothingButItsValues() {
         QFile f(settingsFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
         // Values of the wrong kind, then bytes no settings file holds.
-        f.write("[link]\n"
-                "lastPort=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x01x)\n"
-                "typedPorts=@ByteArray(\\x1\\x2)\n"
-                "reconnect=perhaps\n"
-                "[designs]\n"
-                "recent=relative.vfd, , /designs/x/../front.vfd\n"
-                "[windows]\n"
-                "MainForm=not a place\n"
-                "[folders]\n"
-                "designs=/no/such/folder\n");
+        f.write(
+            "[link]\n"
+            "lastPort=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x01x)\n"
+            "typedPorts=@ByteArray(\\x1\\x2)\n"
+            "reconnect=perhaps\n"
+            "[designs]\n"
+            "recent=relative.vfd, , /designs/x/../front.vfd\n"
+            "[windows]\n"
+            "MainForm=not a place\n"
+            "[folders]\n"
+            "designs=/no/such/folder\n");
         f.write(QByteArray("\x00\x01\xff[[[=\n", 9));
         f.write(QByteArray(300, '\xA5'));
     }
@@ -388,8 +399,7 @@ void ProgramTest::commandLineHelpAndVersion() {
         const QString out = QString::fromLocal8Bit(lumadex.readAllStandardOutput());
         QVERIFY2(out.startsWith(c.outputStart), qPrintable(out));
         if (c.arguments.first() == "--help") QVERIFY(out.contains(QStringLiteral("[DESIGN]")));
-        if (c.exitCode == 2)
-            QVERIFY(lumadex.readAllStandardError().contains("one design at most"));
+        if (c.exitCode == 2) QVERIFY(lumadex.readAllStandardError().contains("one design at most"));
     }
 }
 
