@@ -51,7 +51,9 @@ QString portLockFile(const QString& portName) {
     QStringList names;
     for (const QString& path : {device, given}) {
         if (path.isEmpty()) continue;
-        QString name = path.startsWith(QStringLiteral("/dev/")) ? path.mid(5) : path.mid(1);
+        // Named as the serial port class names its own: the path under
+        // /dev, or the whole path elsewhere, with "_" for each "/".
+        QString name = path.startsWith(QStringLiteral("/dev/")) ? path.mid(5) : path;
         name.replace(u'/', u'_');
         if (!names.contains(name)) names << name;
     }

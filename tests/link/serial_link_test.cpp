@@ -33,6 +33,7 @@ private slots:
     void bytesTravelBothWaysInOrder();
     void portThatCannotBeOpenedLeavesTheLinkClosed();
     void failedOpenKeepsTheWorkingPort();
+    void aPortAnotherProgramHoldsIsNamedByItsLock();
     void bytesWithNoPortOpenAreCountedAndToldOnce();
     void reopeningInOneStepLeavesOneReader();
     void farEndClosingClosesTheLinkOnce();
@@ -117,6 +118,24 @@ void SerialLinkTest::failedOpenKeepsTheWorkingPort() {
     // A reopen goes to the working port too.
     QVERIFY(link.ReopenLink());
     QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+}
+
+void SerialLinkTest::aPortAnotherProgramHoldsIsNamedByItsLock() {
+    PtyBoard board;
+    SerialLink holder;
+    QVERIFY(holder.OpenLink(board.path()));
+    // Another program (here a second link, which keeps the same lock) tries.
+    SerialLink other;
+    QVERIFY(!other.OpenLink(board.path()));
+    const lumadex::PortFailure& f = other.lastFailure();
+    QCOMPARE(f.reason, std::errc::device_or_resource_busy);
+    const QString lockName = QStringLiteral("/LCK..") + board.path().mid(5).replace('/', '_');
+    QVERIFY2(QString::fromStdString(f.lockFile).endsWith(lockName), f.lockFile.c_str());
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    QVERIFY(comm.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromStdString(f.holder), QString::fromLocal8Bit(comm.readAll()).trimmed());
+    QVERIFY(!f.holderGone);
+    QVERIFY(holder.isOpen());
 }
 
 void SerialLinkTest::bytesWithNoPortOpenAreCountedAndToldOnce() {
