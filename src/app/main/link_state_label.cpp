@@ -1,5 +1,8 @@
 #include "app/main/link_state_label.h"
 
+#include <QAction>
+
+#include "app/context/app_settings.h"
 #include "link/link_watcher.h"
 #include "link/serial_link.h"
 
@@ -8,11 +11,23 @@ LinkStateLabel::LinkStateLabel(QWidget* parent) : StatusLine(parent) {
     redraw();
 }
 
-void LinkStateLabel::follow(SerialLink* link, LinkWatcher* watcher) {
+void LinkStateLabel::follow(SerialLink* link, LinkWatcher* watcher, AppSettings* settings) {
     link_ = link;
     watcher_ = watcher;
     if (link_) connect(link_, &SerialLink::stateChanged, this, &LinkStateLabel::redraw);
-    if (watcher_) connect(watcher_, &LinkWatcher::waitingChanged, this, &LinkStateLabel::redraw);
+    if (watcher_) {
+        connect(watcher_, &LinkWatcher::waitingChanged, this, &LinkStateLabel::redraw);
+        auto* reconnect = new QAction(QStringLiteral("Reopen a lost port when it is back"), this);
+        reconnect->setObjectName(QStringLiteral("ReconnectAction"));
+        reconnect->setCheckable(true);
+        reconnect->setChecked(watcher_->enabled());
+        connect(reconnect, &QAction::toggled, this, [this, settings](bool on) {
+            if (settings) settings->setReconnect(on);
+            watcher_->setEnabled(on);
+        });
+        addAction(reconnect);
+        setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
     redraw();
 }
 

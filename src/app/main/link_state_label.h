@@ -1,12 +1,14 @@
 // The serial link's state, always in view in the main window: no port, open
 // on a device, or lost (and waiting for it to come back), and that commands
 // given while no port is open went nowhere. Green while a port is open, red
-// while the port is lost, grey otherwise.
+// while the port is lost, grey otherwise. Its menu holds the setting that
+// turns the reopening of a lost port off.
 #pragma once
 
 #include "app/widgets/status_line.h"
 #include "core/board/link_state.h"
 
+class AppSettings;
 class LinkWatcher;
 class SerialLink;
 
@@ -16,8 +18,8 @@ public:
     explicit LinkStateLabel(QWidget* parent = nullptr);
 
     // The link to follow; the watcher (may be null) says whether a lost port
-    // is waited for.
-    void follow(SerialLink* link, LinkWatcher* watcher);
+    // is waited for, and the settings keep whether it is.
+    void follow(SerialLink* link, LinkWatcher* watcher, AppSettings* settings);
     lumadex::LinkState state() const;
 
 private:

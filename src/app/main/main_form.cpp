@@ -9,12 +9,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSerialPortInfo>
-#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 
@@ -28,6 +26,7 @@
 #include "app/main/history_form.h"
 #include "app/main/link_state_label.h"
 #include "app/main/receive_data_model.h"
+#include "app/main/recent_designs_button.h"
 #include "app/main/show_link_error.h"
 #include "app/panel/pages/panel_page.h"
 #include "app/panel/vfd_form.h"
@@ -103,20 +102,7 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     if (context_.link) connect(context_.link, &SerialLink::linkLost, this, &TMainForm::linkLost);
     if (context_.linkWatcher)
         connect(context_.linkWatcher, &LinkWatcher::reconnected, this, &TMainForm::linkBack);
-    linkState_->follow(context_.link, context_.linkWatcher);
-    if (context_.linkWatcher) {
-        // The setting that turns the reconnecting off, on the link's state.
-        auto* reconnect = new QAction(QStringLiteral("Reopen a lost port when it is back"), this);
-        reconnect->setObjectName(QStringLiteral("ReconnectAction"));
-        reconnect->setCheckable(true);
-        reconnect->setChecked(context_.linkWatcher->enabled());
-        connect(reconnect, &QAction::toggled, this, [this](bool on) {
-            context_.settings->setReconnect(on);
-            context_.linkWatcher->setEnabled(on);
-        });
-        linkState_->addAction(reconnect);
-        linkState_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    }
+    linkState_->follow(context_.link, context_.linkWatcher, context_.settings);
     // A settings file that cannot be kept costs what it would remember,
     // nothing else: a word in the status line.
     if (!context_.settings->problem().isEmpty())
@@ -215,17 +201,9 @@ void TMainForm::buildControls() {
     image1->setPixmap(discPicture(image1->size()));
 
     // The designs opened or saved lately, beside "Load from File".
-    recentButton_ = new QToolButton(this);
-    recentButton_->setObjectName(QStringLiteral("MainRecentBtn"));
-    recentButton_->setGeometry(259, 211, 22, 25);
-    recentButton_->setArrowType(Qt::DownArrow);
-    recentButton_->setToolTip(QStringLiteral("Recent designs"));
-    recentButton_->setPopupMode(QToolButton::InstantPopup);
-    recentButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    recentMenu_ = new QMenu(recentButton_);
-    recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
-    recentButton_->setMenu(recentMenu_);
-    connect(recentMenu_, &QMenu::aboutToShow, this, &TMainForm::fillRecentMenu);
+    auto* recent = new RecentDesignsButton(*context_.settings, this);
+    recent->setGeometry(259, 211, 22, 25);
+    connect(recent, &RecentDesignsButton::designChosen, this, &TMainForm::loadRecent);
 
     linkState_ = new LinkStateLabel(this);
     linkState_->setGeometry(8, 400, 356, 18);
@@ -365,23 +343,6 @@ bool TMainForm::loadDesign(const QString& path) {
     context_.settings->addRecentDesign(file);
     statusLine_->showMessage(QStringLiteral("Loaded ") + shownPath(file));
     return true;
-}
-
-void TMainForm::fillRecentMenu() {
-    recentMenu_->clear();
-    const QStringList designs = context_.settings->recentDesigns();
-    if (designs.isEmpty()) {
-        recentMenu_->addAction(QStringLiteral("No recent designs"))->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < designs.size(); ++i) {
-        // &1 to &9, then &0: a key for each of the ten.
-        const QString key = QString::number((i + 1) % 10);
-        QAction* a =
-            recentMenu_->addAction(QStringLiteral("&%1  %2").arg(key, shownPath(designs[i])));
-        const QString file = designs[i];
-        connect(a, &QAction::triggered, this, [this, file] { loadRecent(file); });
-    }
 }
 
 void TMainForm::loadRecent(const QString& path) {

@@ -12,9 +12,7 @@ class DesignTitle;
 class LinkStateLabel;
 class PortComboBox;
 class QLabel;
-class QMenu;
 class QPushButton;
-class QToolButton;
 class StatusLine;
 class ReceiveDataModel;
 class ReceiveListView;
@@ -71,8 +69,6 @@ public:
     StatusLine* statusLine() const { return statusLine_; }
     // The link's state under the buttons.
     LinkStateLabel* linkState() const { return linkState_; }
-    // The designs offered under the button beside "Load from File".
-    QMenu* recentMenu() const { return recentMenu_; }
 
     // The lines of "Receive Data"; the receive path appends to it.
     ReceiveDataModel& receiveData() { return *receiveData_; }
@@ -106,7 +102,6 @@ private:
     // link reset and remembers it; true when it opened. A port that cannot
     // be opened leaves the open one as it was and is reported in one box.
     bool openPort(const QString& port);
-    void fillRecentMenu();
     void loadRecent(const QString& path);
     // Asks the machine for its serial ports; runs each time the port list opens.
     void fillPortBox();
@@ -126,8 +121,6 @@ private:
     PortComboBox* portBox_ = nullptr;
     LinkStateLabel* linkState_ = nullptr;
     StatusLine* statusLine_ = nullptr;
-    QToolButton* recentButton_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
     std::unique_ptr<DesignTitle> title_;
     ReceiveListView* receiveList_ = nullptr;
     ReceiveDataModel* receiveData_ = nullptr;
