@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (findingLine(f).empty()) std::abort();
 
     const PanelPicture picture = checkedPanelPicture(project);
-    DisplayImage image{};
-    for (std::size_t i = 0; i < image.size() && i < size; ++i) image[i] = data[i];
-    if (!panelSvg(picture, image).ends_with("</svg>\n")) std::abort();
+    DisplayImage lit{};
+    for (std::size_t i = 0; i < lit.size() && i < size; ++i) lit[i] = data[i];
+    if (!panelSvg(picture, lit).ends_with("</svg>\n")) std::abort();
     return 0;
 }

@@ -14,6 +14,8 @@
 #include <QtGlobal>
 #include <QtTest>
 
+#include "app/widgets/name_box.h"
+
 template <class T>
 T* control(const QObject* root, const QString& name) {
     auto* found = root->findChild<T*>(name);
@@ -51,4 +53,10 @@ inline void clickItem(QListWidget* list, int row) {
 
 inline QColor textColour(const QLineEdit* edit) {
     return edit->palette().color(QPalette::Text);
+}
+
+// The characters a name box takes; -1 for a box that is none.
+inline int nameBoxLimit(const QLineEdit* edit) {
+    const auto* names = qobject_cast<const NameValidator*>(edit->validator());
+    return names ? names->maxChars() : -1;
 }

@@ -11,8 +11,9 @@ class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
         QString kind;    // "message", "question", "questionWithCancel", "error",
-                         // "unexpectedError", "open", "save"
-        QString text;    // the box's text, or the dialog's filter
+                         // "unexpectedError", "open", "save", "folder"
+        QString text;    // the box's text, the file dialog's filter, or the
+                         // folder dialog's caption
         QString folder;  // the folder a file dialog starts in
     };
 
@@ -37,6 +38,11 @@ public:
         shown.push_back({"save", filter, folder});
         return take(fileNames, QString());
     }
+    QString folderName(const QString& caption, const QString& startFolder) override {
+        shown.push_back({"folder", caption, startFolder});
+        folderStarts << startFolder;
+        return take(folders, QString());
+    }
 
     // Texts of the boxes of one kind, in order.
     QStringList texts(const QString& kind) const {
@@ -49,6 +55,8 @@ public:
     std::deque<bool> yesNo;          // answers to question(); Yes when empty
     std::deque<Answer> yesNoCancel;  // answers to questionWithCancel(); Cancel when empty
     std::deque<QString> fileNames;   // answers to the file dialogs; cancel when empty
+    std::deque<QString> folders;     // answers to the folder dialog; cancel when empty
+    QStringList folderStarts;        // where each folder dialog opened
     std::vector<Shown> shown;
 
 private:

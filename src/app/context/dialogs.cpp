@@ -37,3 +37,7 @@ QString QtDialogs::openFileName(const QString& filter, const QString& folder) {
 QString QtDialogs::saveFileName(const QString& filter, const QString& folder) {
     return QFileDialog::getSaveFileName(parent_, QString(), folder, filter);
 }
+
+QString QtDialogs::folderName(const QString& caption, const QString& startFolder) {
+    return QFileDialog::getExistingDirectory(parent_, caption, startFolder);
+}

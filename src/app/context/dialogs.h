@@ -25,6 +25,9 @@ public:
     // empty); an empty result means the user cancelled.
     virtual QString openFileName(const QString& filter, const QString& folder = QString()) = 0;
     virtual QString saveFileName(const QString& filter, const QString& folder = QString()) = 0;
+    // A folder dialog with its caption, opened at startFolder; empty when
+    // the user cancelled.
+    virtual QString folderName(const QString& caption, const QString& startFolder) = 0;
 };
 
 // The real boxes and dialogs of the desktop.
@@ -40,6 +43,7 @@ public:
     void unexpectedError(const QString& text) override;
     QString openFileName(const QString& filter, const QString& folder = QString()) override;
     QString saveFileName(const QString& filter, const QString& folder = QString()) override;
+    QString folderName(const QString& caption, const QString& startFolder) override;
 
 private:
     QWidget* parent_;

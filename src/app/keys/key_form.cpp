@@ -13,6 +13,7 @@
 #include "app/widgets/escape_closes.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/status_line.h"
+#include "app/widgets/name_box.h"
 
 using lumadex::DesignTable;
 
@@ -34,7 +35,7 @@ KeyForm::KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names
 
     inVKeyEdit_ = new QLineEdit(this);
     inVKeyEdit_->setObjectName(QStringLiteral("InVKeyEdit"));
-    inVKeyEdit_->setMaxLength(lumadex::kMaxKeyNameLength);
+    makeNameBox(inVKeyEdit_, lumadex::kMaxKeyNameLength);
     inVKeyEdit_->setGeometry(152, 376, 210, 22);
     makeBuddyLabel(this, "Input New Key Name", "InVKeyLabel", inVKeyEdit_)
         ->setGeometry(152, 356, 210, 18);
@@ -90,13 +91,10 @@ QString KeyForm::askKeyFileName(const QString& filter) {
     return path;
 }
 
-void KeyForm::keyFileWritten(const lumadex::EditOutcome& outcome, const QString& path) {
-    // The message names the file as the system spells it (UTF-8).
-    if (outcome.refused()) {
-        context_.dialogs->message(QString::fromStdString(outcome.text));
-        return;
-    }
-    statusLine_->showMessage(QStringLiteral("Wrote ") + QDir::toNativeSeparators(path));
+void KeyForm::keyFileWritten(const std::filesystem::path& file) {
+    // The path as the system spells it (UTF-8).
+    statusLine_->showMessage(QStringLiteral("Wrote ") +
+                             QDir::toNativeSeparators(QString::fromStdString(file.string())));
 }
 
 void KeyForm::addName() {

@@ -10,6 +10,8 @@
 // so that nothing taken back stays on screen.
 #pragma once
 
+#include <filesystem>
+
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -78,9 +80,9 @@ protected:
     // The key file dialog, in the folder of key files last chosen; empty
     // when cancelled.
     QString askKeyFileName(const QString& filter);
-    // After a key file was written to `path`: a refusal in its box, success
-    // in the status line.
-    void keyFileWritten(const lumadex::EditOutcome& outcome, const QString& path);
+    // After a key file was written to `file` (perhaps in another folder than
+    // the one first chosen): the status line says where.
+    void keyFileWritten(const std::filesystem::path& file);
 
     AppContext& context_;
     lumadex::KeyNameEditor& names_;

@@ -15,10 +15,12 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app/context/app_context.h"
 #include "app/context/app_settings.h"
 #include "app/context/dialogs.h"
+#include "app/context/write_elsewhere.h"
 #include "app/keys/ir_key_form.h"
 #include "app/keys/vfd_key_form.h"
 #include "app/main/check_form.h"
@@ -122,12 +124,17 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     open->setShortcutContext(Qt::ApplicationShortcut);
     connect(open, &QAction::triggered, this, &TMainForm::MainLoadBtnClick);
     addAction(open);
+    // Whoever resets the frame ("Reset RS232", "Connect Key", "Turn All
+    // On/Off"), the hint goes with it.
+    context_.receiveFrame.setStuckListener([this](bool stuck) { receiveHint_->setVisible(stuck); });
     // The header start values (keyScanSize 24, modeSet 3, driverIc 1) come
     // with the project's start-up contents; the document counts them as
     // unchanged.
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    context_.receiveFrame.setStuckListener({});
+}
 
 void TMainForm::buildControls() {
     // The layout's window, with the link's state and the status line below.
@@ -181,6 +188,24 @@ void TMainForm::buildControls() {
     auto* label1 = new QLabel(QStringLiteral("Receive Data"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->move(288, 80);
+
+    // Shown while the receiver has lost step: after six bytes that formed no
+    // report, every later report is ignored until the frame is reset.
+    receiveHint_ = new QLabel(QStringLiteral("Reports are ignored until Reset RS232"), this);
+    receiveHint_->setObjectName(QStringLiteral("ReceiveHintLabel"));
+    receiveHint_->setWordWrap(true);
+    receiveHint_->setGeometry(264, 22, 104, 56);
+    receiveHint_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    {
+        QPalette hintPalette = receiveHint_->palette();
+        hintPalette.setColor(QPalette::WindowText, Qt::red);
+        receiveHint_->setPalette(hintPalette);
+    }
+    receiveHint_->setToolTip(
+        QStringLiteral("The board sent six bytes that form no report, so the receiver lost "
+                       "step. \"Reset RS232\", \"Connect Key\", \"Turn All On\" or \"Turn All "
+                       "Off\" starts it anew."));
+    receiveHint_->hide();
 
     receiveData_ = new ReceiveDataModel(this);
     receiveList_ = new ReceiveListView(this);
@@ -312,9 +337,21 @@ void TMainForm::saveDesign() {
     if (nt && context_.link) context_.link->CloseLink();
     saveTo(QString::fromStdString(context_.document.file().string()));
     if (nt) reopenLink();
+bool TMainForm::unsavedChangesSettled() {
+    if (!designChanged()) return true;
+    switch (context_.dialogs->questionWithCancel(
+        QStringLiteral("Save the changes to the current design first?"))) {
+        case Dialogs::Answer::Yes: return saveProject() == SaveOutcome::Saved;
+        case Dialogs::Answer::No: return true;
+        case Dialogs::Answer::Cancel: break;
+    }
+    return false;
 }
 
 void TMainForm::MainLoadBtnClick() {
+    // A load replaces the whole design: unsaved edits are saved or given up
+    // first, never lost without a word.
+    if (!unsavedChangesSettled()) return;
     const bool nt = context_.ntPlatform;
     if (nt && context_.link) context_.link->CloseLink();
     const QString path = context_.dialogs->openFileName(kProjectFilter, designFolder());
@@ -346,6 +383,8 @@ bool TMainForm::loadDesign(const QString& path) {
 }
 
 void TMainForm::loadRecent(const QString& path) {
+    // As with "Load from File", unsaved edits are saved or given up first.
+    if (!unsavedChangesSettled()) return;
     const bool nt = context_.ntPlatform;
     if (nt && context_.link) context_.link->CloseLink();
     // A file that is gone leaves the list; one that is there but refused
@@ -381,19 +420,29 @@ void TMainForm::MainMakeBtnClick() {
             lumadex::upperCaseTextNames(p);
             return lumadex::EditOutcome::done();
         });
-    const lumadex::Status s = lumadex::writeHeaderFiles(context_.project(), folder);
-    if (!s) {
+    // A folder that does not take them (read-only, say) need not leave the
+    // design without headers: another one may be chosen, and the design's
+    // headers go there until a design is loaded.
+    const std::optional<std::filesystem::path> written = writeOfferingAnotherFolder(
+        *context_.dialogs, folder,
+        {QStringLiteral("make file error!"),
+         QStringLiteral("Choose another folder for this design's headers?"),
+         QStringLiteral("Folder for this design's headers")},
+        [this](const std::filesystem::path& f) {
+            return lumadex::writeHeaderFiles(context_.project(), f);
+        });
+    if (!written) {
         if (upperCased.changed) context_.document.withdraw();
-        context_.dialogs->message(QStringLiteral("make file error!"));
         return;
     }
+    if (*written != folder) context_.document.setHeaderFolder(*written);
     context_.settings->setFolderOf(AppSettings::Folder::Headers,
-                                   QString::fromStdString(folder.string()));
+                                   QString::fromStdString(written->string()));
     statusLine_->showMessage(QStringLiteral("Wrote vfd_cus.h and vfd_func.h in ") +
-                             shownPath(folder));
+                             shownPath(*written));
     context_.dialogs->message(
         QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ") +
-        QDir::toNativeSeparators(QString::fromStdString(folder.string())));
+        QDir::toNativeSeparators(QString::fromStdString(written->string())));
 }
 
 void TMainForm::MainCheckBtnClick() {

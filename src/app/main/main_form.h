@@ -103,6 +103,10 @@ private:
     // be opened leaves the open one as it was and is reported in one box.
     bool openPort(const QString& port);
     void loadRecent(const QString& path);
+    // Before the design is replaced: with unsaved changes, asks whether to
+    // save them first. True when the replacement may go ahead (saved, or
+    // given up); false when the user cancelled or the save did not happen.
+    bool unsavedChangesSettled();
     // Asks the machine for its serial ports; runs each time the port list opens.
     void fillPortBox();
     // Fills the list with the machine's ports and the last port that was
@@ -123,6 +127,7 @@ private:
     StatusLine* statusLine_ = nullptr;
     std::unique_ptr<DesignTitle> title_;
     ReceiveListView* receiveList_ = nullptr;
+    QLabel* receiveHint_ = nullptr;
     ReceiveDataModel* receiveData_ = nullptr;
     QStringList machinePorts_;
     QString lastOpenPort_;

@@ -12,6 +12,7 @@ bool isAcknowledgement(std::uint8_t first, std::uint8_t second) {
 
 ReceiveEvents ReceiveFrame::OnByteReceived(std::uint8_t b) {
     ReceiveEvents events;
+    const bool wasStuck = stuck();
     if (count_ < kFrameSize) frame_[static_cast<std::size_t>(count_)] = b;
     // A stuck frame keeps counting; the count saturates rather than overflow.
     if (count_ < std::numeric_limits<int>::max()) ++count_;
@@ -29,7 +30,14 @@ ReceiveEvents ReceiveFrame::OnByteReceived(std::uint8_t b) {
         if (either(0xF3)) events.irKeyValue = value;
         if (events.anyReport()) count_ = 0;
     }
+    if (wasStuck != stuck() && stuckListener_) stuckListener_(stuck());
     return events;
+}
+
+void ReceiveFrame::ResetReceiveFrame() {
+    const bool wasStuck = stuck();
+    count_ = 0;
+    if (wasStuck && stuckListener_) stuckListener_(false);
 }
 
 void KeyConnect(Board& board, ReceiveFrame& frame) {

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/board/board.h"
 
@@ -37,15 +39,24 @@ public:
     ReceiveEvents OnByteReceived(std::uint8_t b);
 
     // Sets the count to 0; the frame bytes stay.
-    void ResetReceiveFrame() { count_ = 0; }
+    void ResetReceiveFrame();
 
     int count() const { return count_; }
     bool stuck() const { return count_ >= kFrameSize; }
     const std::array<std::uint8_t, kFrameSize>& bytes() const { return frame_; }
 
+    // Told once when the frame gets stuck (true) and once when a reset frees
+    // it (false), whoever resets it, so that a window can say that reports
+    // are being ignored for as long as that lasts. Runs on the thread that
+    // receives and resets.
+    void setStuckListener(std::function<void(bool stuck)> listener) {
+        stuckListener_ = std::move(listener);
+    }
+
 private:
     std::array<std::uint8_t, kFrameSize> frame_{};
     int count_ = 0;
+    std::function<void(bool)> stuckListener_;
 };
 
 // True for the values that come back as acknowledgement pairs: the codes of

@@ -597,18 +597,26 @@ bool hasErrors(const std::vector<Finding>& findings, bool warningsCount) {
     });
 }
 
-std::string findingPlace(const Finding& f) {
-    std::string s(placeName(f.place));
-    if (f.position < 0) return f.name.empty() ? s : s + " " + f.name;
-    s += f.place == DesignPlace::IrKeyNameTable ? " entry " : " record ";
-    s += std::to_string(f.position + 1);
+std::string_view findingLevelName(FindingLevel level) {
+    return level == FindingLevel::Error ? "error" : "warning";
+}
+
+std::string findingRecord(const Finding& f) {
+    if (f.position < 0) return f.name;
+    std::string s = std::to_string(f.position + 1);
     if (!f.name.empty()) s += " " + inQuotes(f.name);
     return s;
 }
 
+std::string findingPlace(const Finding& f) {
+    std::string s(placeName(f.place));
+    const std::string record = findingRecord(f);
+    if (f.position < 0) return record.empty() ? s : s + " " + record;
+    return s + (f.place == DesignPlace::IrKeyNameTable ? " entry " : " record ") + record;
+}
+
 std::string findingLine(const Finding& f) {
-    return std::string(f.level == FindingLevel::Error ? "error: " : "warning: ") + findingPlace(f) +
-           ": " + f.text;
+    return std::string(findingLevelName(f.level)) + ": " + findingPlace(f) + ": " + f.text;
 }
 
 }  // namespace lumadex

@@ -44,6 +44,14 @@ std::vector<Finding> checkDesign(const Project& project);
 // Whether the findings hold an error; with warningsCount, any finding counts.
 bool hasErrors(const std::vector<Finding>& findings, bool warningsCount = false);
 
+// "error" or "warning", as a finding's line begins.
+std::string_view findingLevelName(FindingLevel level);
+
+// The record a finding points to, without its table: the record's number
+// (position + 1) and name, "4 \"PLAY\"", or the field's name for the
+// settings, "keyScanSize".
+std::string findingRecord(const Finding& finding);
+
 // Where a finding points, for a person: "IconTable record 4 \"PLAY\"" (the
 // record's number, position + 1), "IrKeyNameTable entry 3 \"IR_PLAY\"" or
 // "settings keyScanSize".

@@ -110,6 +110,7 @@ Status ProjectDocument::load(const std::filesystem::path& file) {
     Status s = loadDesignFile(file, project_);
     if (!s) return s;
     remember(file);
+    headerFolder_.clear();
     history_.clear();
     tell([](DocumentListener& l) { l.historyReset(); });
     DesignChange change;
@@ -140,7 +141,12 @@ bool ProjectDocument::changed() const {
 
 std::filesystem::path ProjectDocument::headerFolder(
     const std::filesystem::path& currentFolder) const {
+    if (!headerFolder_.empty()) return headerFolder_;
     return folder_.empty() ? currentFolder : folder_;
+}
+
+void ProjectDocument::setHeaderFolder(const std::filesystem::path& folder) {
+    headerFolder_ = folder;
 }
 
 void ProjectDocument::remember(const std::filesystem::path& file) {

@@ -82,9 +82,14 @@ public:
     const std::filesystem::path& projectFolder() const { return folder_; }
     // That file itself, as an absolute path; empty before any save or load.
     const std::filesystem::path& file() const { return file_; }
-    // Where the firmware headers go: beside the project file, or, before any
-    // save or load, into `currentFolder` (the process's current folder).
+    // Where the firmware headers go: the folder chosen for them with
+    // setHeaderFolder(), else beside the project file, or, before any save
+    // or load, into `currentFolder` (the process's current folder).
     std::filesystem::path headerFolder(const std::filesystem::path& currentFolder) const;
+    // Sends this design's headers to `folder` from now on (chosen when the
+    // usual folder could not take them), until a design is loaded; saving
+    // the design elsewhere keeps the choice.
+    void setHeaderFolder(const std::filesystem::path& folder);
 
 private:
     std::span<std::byte> bytes();
@@ -103,6 +108,7 @@ private:
     bool unsaved_ = false;
     std::filesystem::path folder_;
     std::filesystem::path file_;
+    std::filesystem::path headerFolder_;
 };
 
 }  // namespace lumadex

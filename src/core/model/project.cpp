@@ -32,6 +32,43 @@ std::string utf8FromLatin1(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+std::string utf8Of(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string nameRefusal(std::u32string_view text, int maxChars) {
+    // The character first: cutting a name short would not make it storable.
+    const auto outside =
+        std::find_if(text.begin(), text.end(), [](char32_t c) { return c > 0xFF; });
+    if (outside != text.end())
+        return "Not taken: a name can hold only Latin-1 characters, and \"" + utf8Of(*outside) +
+               "\" is not one.";
+    if (text.size() > static_cast<std::size_t>(std::max(maxChars, 0)))
+        return "Not taken: a name here holds at most " + std::to_string(maxChars) +
+               " characters, and this would make " + std::to_string(text.size()) + ".";
+    return {};
+}
+
 std::array<std::uint8_t, ProjectHeader::kImageSize> ProjectHeader::image() const {
     // clang-format off
     return {modeSet,        keyScanSize, driverIc,   digitCount, segmentSize,

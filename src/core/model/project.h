@@ -27,6 +27,11 @@ void setFieldText(std::span<char> field, std::string_view text);
 // Latin-1 text (the names of a design) as UTF-8, for the text form and for
 // any other text meant for people, such as the check's findings on a terminal.
 std::string utf8FromLatin1(std::string_view bytes);
+// Why `text`, as a user typed or pasted it, cannot go into a name field that
+// holds `maxChars` characters: it is longer, or it has a character the file
+// cannot hold (one outside Latin-1). Empty when it can go in unchanged. The
+// reason is for people, in UTF-8.
+std::string nameRefusal(std::u32string_view text, int maxChars);
 
 inline std::uint16_t readLe16(const std::uint8_t (&b)[2]) {
     return static_cast<std::uint16_t>(b[0] | (b[1] << 8));

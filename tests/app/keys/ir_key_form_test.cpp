@@ -89,7 +89,7 @@ void IrKeyFormTest::controlsAndTheirStart() {
     QCOMPARE(slotList->item(0)->text(), QStringLiteral("(1)  IR_NONE"));
     QCOMPARE(slotList->item(63)->text(), QStringLiteral("(64)  IR_NONE"));
     QVERIFY(tickedRows(slotList).isEmpty());
-    QCOMPARE(control<QLineEdit>(w, "InVKeyEdit")->maxLength(), 29);
+    QCOMPARE(nameBoxLimit(control<QLineEdit>(w, "InVKeyEdit")), 29);
 
     // "Close" only hides the window.
     w->show();
@@ -220,7 +220,10 @@ void IrKeyFormTest::projectLoadShowsTheCustomCodesAndRefills() {
     QCOMPARE(textColour(cus), QColor(Qt::red));
 
     app.dialogs.fileNames.push_back(QString::fromStdString(path.string()));
+    // The reported codes changed the design: its changes are given up.
+    app.dialogs.yesNoCancel = {Dialogs::Answer::No};
     click(app.windows->mainForm.get(), "MainLoadBtn");
+    QCOMPARE(app.dialogs.texts("questionWithCancel").size(), 1);
     QCOMPARE(cus->text(), QStringLiteral("0xA7"));
     QCOMPARE(subCus->text(), QStringLiteral("0x0C"));
     QCOMPARE(textColour(cus), QColor(Qt::black));

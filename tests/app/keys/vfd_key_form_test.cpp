@@ -146,7 +146,7 @@ void VfdKeyFormTest::controlsAndTheirStart() {
     QCOMPARE(slotList->item(0)->text(), QStringLiteral("(0)  IR_NONE"));
     QCOMPARE(slotList->item(47)->text(), QStringLiteral("(47)  IR_NONE"));
     QVERIFY(tickedRows(slotList).isEmpty());
-    QCOMPARE(control<QLineEdit>(w, "InVKeyEdit")->maxLength(), 29);
+    QCOMPARE(nameBoxLimit(control<QLineEdit>(w, "InVKeyEdit")), 29);
 
     // "Close" only hides the window.
     w->show();
@@ -412,9 +412,12 @@ void VfdKeyFormTest::keyFileThatCannotBeWritten() {
     const QString missing = dir.filePath("no-such-folder/keys.h");
     const QString folder = dir.filePath("taken");
     app.dialogs.fileNames = {missing, folder};
+    // Each failure says which file and why, and offers another folder: not
+    // taken here.
+    app.dialogs.yesNo = {false, false};
     click(w, "VMakeBtn");
     click(w, "VMakeBtn");
-    const QStringList messages = app.dialogs.texts("message");
+    const QStringList messages = app.dialogs.texts("question");
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages[0].contains("keys.h") && messages[0].contains("No such file"),
              qPrintable(messages[0]));

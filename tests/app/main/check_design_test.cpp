@@ -1,10 +1,12 @@
 // "Check Design": the findings window, opening a finding's record, and the
 // check that "Make Data File " runs before it writes.
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,20 +34,38 @@ QStringList lines(const std::vector<lumadex::Finding>& findings) {
     return out;
 }
 
-QStringList listed(TCheckForm* form) {
+QTableView* findingTable(TCheckForm* form) {
+    return control<QTableView>(form, QStringLiteral("FindingTable"));
+}
+
+// The text of a column, row by row as the table shows them.
+QStringList column(TCheckForm* form, int col, int role = Qt::DisplayRole) {
     QStringList out;
-    auto* list = control<QListWidget>(form, QStringLiteral("FindingList"));
-    for (int i = 0; list && i < list->count(); ++i) out << list->item(i)->text();
+    const QAbstractItemModel* m = findingTable(form)->model();
+    for (int row = 0; row < m->rowCount(); ++row) out << m->index(row, col).data(role).toString();
     return out;
 }
 
-// Double-clicks the finding in the window's list, as the user does.
+// Each row's whole finding (its tooltip), in the order shown.
+QStringList listed(TCheckForm* form) {
+    return column(form, TCheckForm::kLevelColumn, Qt::ToolTipRole);
+}
+
+// Double-clicks the finding in the window's table, as the user does.
 void doubleClickFinding(TCheckForm* form, int row) {
-    auto* list = control<QListWidget>(form, QStringLiteral("FindingList"));
-    QVERIFY(list && row < list->count());
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTableView* table = findingTable(form);
+    QVERIFY(row < table->model()->rowCount());
+    const QModelIndex index = table->model()->index(row, TCheckForm::kFindingColumn);
+    table->scrollTo(index);
+    const QRect r = table->visualRect(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void clickHeader(TCheckForm* form, int col) {
+    QHeaderView* header = findingTable(form)->horizontalHeader();
+    const int x = header->sectionViewportPosition(col) + header->sectionSize(col) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
 }
 
 TCheckForm* checkForm(AppFixture& app) {
@@ -69,6 +89,8 @@ class CheckDesignTest : public QObject {
     Q_OBJECT
 private slots:
     void buttonListsEveryFinding();
+    void theTableSortsByAnyColumnAndStillOpensTheRightRecord();
+    void theWindowOpensWithRoomForFifteenFindingsAndResizes();
     void doubleClickOpensTheRecordsPage_data();
     void doubleClickOpensTheRecordsPage();
     void doubleClickOnAKeyNameOpensTheIrKeyWindow();
@@ -89,7 +111,69 @@ void CheckDesignTest::buttonListsEveryFinding() {
     QCOMPARE(expected.size(), 35);
     QVERIFY(expected.front().startsWith(QStringLiteral("error: TextTable record 3")));
     QCOMPARE(listed(form), expected);
+    // The columns: level, table, record, finding.
+    QCOMPARE(column(form, TCheckForm::kLevelColumn).front(), QStringLiteral("error"));
+    QCOMPARE(column(form, TCheckForm::kTableColumn).front(), QStringLiteral("TextTable"));
+    QCOMPARE(column(form, TCheckForm::kRecordColumn).front(), QStringLiteral("3 \"STOP\""));
+    QVERIFY(expected.front().endsWith(": " + column(form, TCheckForm::kFindingColumn).front()));
+    QCOMPARE(column(form, TCheckForm::kLevelColumn).back(), QStringLiteral("warning"));
     QVERIFY(app.dialogs.shown.empty());
+}
+
+void CheckDesignTest::theTableSortsByAnyColumnAndStillOpensTheRightRecord() {
+    AppFixture app;
+    app.arrange([](lumadex::Project& p) { p.textTable[2].setName("STOP"); });
+    click(app.windows->mainForm.get(), "MainCheckBtn");
+    TCheckForm* form = checkForm(app);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QStringList checkOrder = listed(form);
+
+    // Record numbers sort as numbers: 9 before 10.
+    clickHeader(form, TCheckForm::kRecordColumn);
+    QList<int> numbers;
+    for (const QString& record : column(form, TCheckForm::kRecordColumn))
+        numbers << record.section(QLatin1Char(' '), 0, 0).toInt();
+    QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+    QVERIFY(numbers.contains(4) && numbers.contains(19));
+    // By table, then back to the check's order by level.
+    clickHeader(form, TCheckForm::kTableColumn);
+    const QStringList tables = column(form, TCheckForm::kTableColumn);
+    QCOMPARE(tables.front(), QStringLiteral("IconTable"));
+    QCOMPARE(tables.back(), QStringLiteral("TextTable"));
+    clickHeader(form, TCheckForm::kLevelColumn);
+    QCOMPARE(listed(form), checkOrder);
+    // Level again: descending, the error last.
+    clickHeader(form, TCheckForm::kLevelColumn);
+    QCOMPARE(column(form, TCheckForm::kLevelColumn).back(), QStringLiteral("error"));
+
+    // A double-click opens the finding on that row, wherever sorting put it.
+    doubleClickFinding(form, static_cast<int>(checkOrder.size()) - 1);
+    TVFDForm* panel = app.windows->vfdForm.get();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(int(panel->currentPage()), int(TVFDForm::kTextPage));
+    QCOMPARE(control<QListWidget>(panel, QStringLiteral("TextListBox"))->currentRow(), 2);
+}
+
+void CheckDesignTest::theWindowOpensWithRoomForFifteenFindingsAndResizes() {
+    AppFixture app;
+    click(app.windows->mainForm.get(), "MainCheckBtn");
+    TCheckForm* form = checkForm(app);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTableView* table = findingTable(form);
+    QVERIFY(table->model()->rowCount() > TCheckForm::kRowsShown);
+    // Rows 0 to 14 in full view, row 15 not: room for 15, and no more.
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(14, 0))));
+    QVERIFY(form->height() < 700);
+
+    // Dragged larger or smaller, the table follows the window.
+    const QSize start = form->size();
+    const int startRows = table->height();
+    form->resize(start.width() + 200, start.height() + 200);
+    QTRY_COMPARE(form->size(), QSize(start.width() + 200, start.height() + 200));
+    QTRY_COMPARE(table->height(), startRows + 200);
+    form->resize(520, 260);
+    QTRY_COMPARE(form->size(), QSize(520, 260));
+    QVERIFY(table->height() < startRows);
 }
 
 void CheckDesignTest::doubleClickOpensTheRecordsPage_data() {

@@ -256,6 +256,7 @@ void MainFormTest::loadRefusesADamagedFileAndKeepsTheDesign() {
     app.arrange([](lumadex::Project& p) { p.textTable[0].setName("mine"); });
     const lumadex::Project before = app.context.project();
     app.dialogs.fileNames.push_back(path);
+    app.dialogs.yesNoCancel = {Dialogs::Answer::No};  // the edit may go
     QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
     const QStringList messages = app.dialogs.texts("message");
     QCOMPARE(messages.size(), 1);

@@ -109,9 +109,18 @@ void MakeDataFileTest::aFileThatCannotBeMadeIsReported() {
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("vfd_func.h/inside")));
     AppFixture app;
     const lumadex::Project before = app.context.project();
-    app.dialogs.yesNo.push_back(true);
+    // The message, the file and why; then the offer of another folder,
+    // declined here.
+    app.dialogs.yesNo = {true, false};
     clickMake(app);
-    QCOMPARE(app.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
+    QCOMPARE(
+        app.dialogs.texts("question"),
+        (QStringList{kQuestion, QStringLiteral("make file error!\nCannot write \"%1/vfd_func.h\": "
+                                               "it is a folder\n\nChoose another folder for "
+                                               "this design's headers?")
+                                    .arg(QDir::currentPath())}));
+    QVERIFY(app.dialogs.texts("message").isEmpty());
+    QVERIFY(app.dialogs.texts("folder").isEmpty());
     QVERIFY(app.context.project() == before);
 
     // The folder is gone: the first file cannot be made either.
@@ -121,9 +130,16 @@ void MakeDataFileTest::aFileThatCannotBeMadeIsReported() {
         CurrentFolder there(path);
         gone.remove();
         app.dialogs.shown.clear();
-        app.dialogs.yesNo.push_back(true);
+        app.dialogs.yesNo = {true, false};
         clickMake(app);
-        QCOMPARE(app.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
+        // The process's current folder is gone, so the system cannot name it.
+        const QString failure = app.dialogs.texts("question").value(1);
+        QVERIFY2(failure.startsWith(QStringLiteral("make file error!\nCannot write \"")) &&
+                     failure.endsWith(QStringLiteral("vfd_cus.h\": No such file or directory\n\n"
+                                                     "Choose another folder for this design's "
+                                                     "headers?")),
+                 qPrintable(failure));
+        QVERIFY(app.dialogs.texts("message").isEmpty());
     }
 }
 
@@ -144,9 +160,11 @@ void MakeDataFileTest::upperCasingIsAStepOfItsOwn() {
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("vfd_func.h"))));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("vfd_func.h/inside")));
     AppFixture failing;
-    failing.dialogs.yesNo.push_back(true);
+    failing.dialogs.yesNo = {true, false};
     clickMake(failing);
-    QCOMPARE(failing.dialogs.texts("message"), QStringList{QStringLiteral("make file error!")});
+    QVERIFY(failing.dialogs.texts("question")
+                .value(1)
+                .startsWith(QStringLiteral("make file error!\n")));
     QCOMPARE(failing.context.undoStack.count(), 0);
     QCOMPARE(failing.context.project().textTable[22].nameText(), std::string("pbc_play"));
 }

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -43,6 +44,8 @@ private slots:
     void everyByteIsListed();
     void doubleClickEmptiesTheList();
     void resetRs232SendsTheResetSequenceAndFreesTheReceiver();
+    void aStuckReceiverSaysSoUntilItsFrameIsReset_data();
+    void aStuckReceiverSaysSoUntilItsFrameIsReset();
     void longListsFollowTheEndInOneInsertionPerChunk();
 };
 
@@ -135,6 +138,57 @@ void ReceiveDataTest::resetRs232SendsTheResetSequenceAndFreesTheReceiver() {
     app.windows->receiveDispatcher->deliver(bytes({0x00, 0x00, 0x0F, 0x0F, 0x17, 0x00}));
     QCOMPARE(app.windows->vfdKeys->receivedKeyCode(), 0x17);
     QCOMPARE(app.dialogs.shown.size(), size_t(0));
+}
+
+void ReceiveDataTest::aStuckReceiverSaysSoUntilItsFrameIsReset_data() {
+    QTest::addColumn<int>("window");  // 0 main window, 1 panel editor, 2 and 3 the key windows
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Reset RS232") << 0 << "Button2";
+    QTest::newRow("Turn All On") << 1 << "Button4";
+    QTest::newRow("Turn All Off") << 1 << "Button9";
+    QTest::newRow("Connect Key, front panel") << 2 << "Button1";
+    QTest::newRow("Connect Key, remote") << 3 << "Button1";
+}
+
+void ReceiveDataTest::aStuckReceiverSaysSoUntilItsFrameIsReset() {
+    QFETCH(int, window);
+    QFETCH(QString, button);
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    auto* hint = control<QLabel>(main, "ReceiveHintLabel");
+    QVERIFY(!hint->isVisible());
+
+    // A report and an acknowledgement: the receiver keeps step.
+    app.windows->receiveDispatcher->deliver(
+        bytes({0x00, 0x00, 0x0F, 0x0F, 0x05, 0x00, 0x21, 0x21}));
+    QVERIFY(!hint->isVisible());
+    // Line noise: six bytes that are no report. Said once, beside
+    // "Receive Data", and only that; more bytes change nothing.
+    app.windows->receiveDispatcher->deliver(bytes({0x00, 0x00, 0x21, 0x10, 0x00, 0x00}));
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("Reports are ignored until Reset RS232"));
+    app.windows->receiveDispatcher->deliver(bytes({0x00, 0x00, 0x0F, 0x0F, 0x17, 0x00}));
+    QVERIFY(hint->isVisible());
+    QCOMPARE(app.windows->vfdKeys->receivedKeyCode(), 0x05);  // the report was ignored
+    QVERIFY(app.dialogs.shown.empty());
+    // Beside the label, clear of the list and the buttons.
+    const QRect label = control<QLabel>(main, "Label1")->geometry();
+    QVERIFY(hint->geometry().bottom() < label.top() + 4);
+    QVERIFY(hint->geometry().left() >= 258);
+    QVERIFY(main->rect().contains(hint->geometry()));
+    // The whole sentence fits, wrapped, in the room it has.
+    QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
+
+    // Whatever resets the frame takes the hint away, and reports count again.
+    QWidget* windows[] = {main, app.windows->vfdForm.get(), app.windows->vfdKeyForm.get(),
+                          app.windows->irKeyForm.get()};
+    QTest::mouseClick(control<QPushButton>(windows[window], button), Qt::LeftButton);
+    QVERIFY(!hint->isVisible());
+    app.windows->receiveDispatcher->deliver(bytes({0x00, 0x00, 0x0F, 0x0F, 0x17, 0x00}));
+    QCOMPARE(app.windows->vfdKeys->receivedKeyCode(), 0x17);
+    QVERIFY(!hint->isVisible());
 }
 
 void ReceiveDataTest::longListsFollowTheEndInOneInsertionPerChunk() {

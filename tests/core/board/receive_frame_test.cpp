@@ -127,6 +127,26 @@ TEST(ReceiveFrame, BytesWhileStuckAreCountedButNeverStored) {
               std::vector<std::string>{"5 key 0x42"});
 }
 
+TEST(ReceiveFrame, TellsOnceWhenItGetsStuckAndOnceWhenAResetFreesIt) {
+    ReceiveFrame frame;
+    std::vector<bool> told;
+    frame.setStuckListener([&](bool stuck) { told.push_back(stuck); });
+    // A report, an acknowledgement and a reset of a healthy frame say nothing.
+    runSteps(frame, {0x00, 0x00, 0x0F, 0x0F, 0x05, 0x00, 0x21, 0x21, 0x00, kReset});
+    EXPECT_TRUE(told.empty());
+    // Line noise: stuck at the sixth byte, and only once however much follows.
+    runSteps(frame, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x0F, 0x0F, 0x21, 0x21});
+    EXPECT_EQ(told, std::vector<bool>{true});
+    frame.ResetReceiveFrame();
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    // A second reset frees nothing; Connect Key frees a frame stuck again.
+    frame.ResetReceiveFrame();
+    runSteps(frame, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06});
+    test::RecordingBoard board;
+    KeyConnect(board, frame);
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST(ReceiveFrame, FrameBytesAreNeverCleared) {
     ReceiveFrame frame;
     runSteps(frame, {0x10, 0x11, 0xF2, 0x13, 0x14, 0x15});  // a sub code report

@@ -195,6 +195,36 @@ TEST(DesignCheck, SegmentFindingsCarryTheirSlots) {
     EXPECT_EQ(slotsOfTheDigit, (std::vector<std::vector<int>>{{2, 11}}));
 }
 
+// The parts a table of findings shows in its columns, and the line they
+// make together.
+TEST(DesignCheck, FindingsSplitIntoLevelTableRecordAndText) {
+    struct Case {
+        Finding finding;
+        const char* record;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{FindingLevel::Error, DesignPlace::TextTable, 2, "STOP", "Rename it."},
+         "3 \"STOP\"",
+         "error: TextTable record 3 \"STOP\": Rename it."},
+        {{FindingLevel::Warning, DesignPlace::IrKeyNameTable, 5, "9LIVES", "Rename it."},
+         "6 \"9LIVES\"",
+         "warning: IrKeyNameTable entry 6 \"9LIVES\": Rename it."},
+        {{FindingLevel::Warning, DesignPlace::WheelTable, 0, "", "Give it a bit."},
+         "1",
+         "warning: WheelTable record 1: Give it a bit."},
+        {{FindingLevel::Error, DesignPlace::Settings, -1, "keyScanSize", "Too large."},
+         "keyScanSize",
+         "error: settings keyScanSize: Too large."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(findingRecord(c.finding), c.record);
+        EXPECT_EQ(findingLine(c.finding), c.line);
+    }
+    EXPECT_EQ(findingLevelName(FindingLevel::Error), "error");
+    EXPECT_EQ(findingLevelName(FindingLevel::Warning), "warning");
+}
+
 TEST(DesignCheck, ErrorsAreListedBeforeWarnings) {
     Project p;
     p.textTable[2].setName("STOP");  // an error on a table after those with warnings

@@ -99,6 +99,27 @@ TEST(ProjectDocument, SaveAndLoadMarkTheDesignSavedBesideTheFile) {
     EXPECT_EQ(otherDoc.file(), dir.path() / "text" / "front.json");
 }
 
+TEST(ProjectDocument, AChosenHeaderFolderLastsUntilTheNextLoad) {
+    TempDir dir;
+    fs::create_directories(dir / "panels");
+    fs::create_directories(dir / "moved");
+    Project project;
+    ProjectDocument doc(project);
+    ASSERT_TRUE(doc.save(dir / "panels" / "front.vfd"));
+
+    doc.setHeaderFolder(dir / "headers");
+    EXPECT_EQ(doc.headerFolder("/work/current"), dir / "headers");
+    // Saving the design elsewhere keeps the choice; the design is the same.
+    ASSERT_TRUE(doc.save(dir / "moved" / "front.vfd"));
+    EXPECT_EQ(doc.headerFolder("/work/current"), dir / "headers");
+    // A load that fails leaves the design, and so the choice.
+    EXPECT_FALSE(doc.load(dir / "missing.vfd"));
+    EXPECT_EQ(doc.headerFolder("/work/current"), dir / "headers");
+    // Loading a design, even the same file, ends it: beside the file again.
+    ASSERT_TRUE(doc.load(dir / "moved" / "front.vfd"));
+    EXPECT_EQ(doc.headerFolder("/work/current"), dir.path() / "moved");
+}
+
 TEST(ProjectDocument, FailuresLeaveTheDocumentAsItWas) {
     TempDir dir;
     Project project;

@@ -25,6 +25,31 @@ TEST(NameField, CutsToWidthMinusOneAndReadsUpToNulOrFieldEnd) {
     EXPECT_EQ(fieldText(field), "ZZZZZZ");
 }
 
+TEST(NameField, RefusesWhatItCannotHoldUnchanged) {
+    struct Case {
+        std::u32string text;
+        int maxChars;
+        const char* refusal;  // empty: taken
+    };
+    const Case cases[] = {
+        {U"", 19, ""},
+        {U"SEG_TITLE_HIGH_LONG", 19, ""},  // exactly the field
+        {U"SEG_TITLE_HIGH_LONGX", 19,
+         "Not taken: a name here holds at most 19 characters, and this would make 20."},
+        // Latin-1 beyond ASCII goes into the file as its one byte.
+        {U"\u00C4NDERN\u00B0\u00FF", 29, ""},
+        {U"PLAY\u20AC", 29,
+         "Not taken: a name can hold only Latin-1 characters, and \"\u20AC\" is not one."},
+        // A character outside the 16-bit plane, named whole.
+        {U"DISC\U0001F4BF", 29,
+         "Not taken: a name can hold only Latin-1 characters, and \"\U0001F4BF\" is not one."},
+        // Both wrong: the character is what no shorter paste would mend.
+        {U"\u0100AAAAAAAAAAAAAAAAAAAAAAAAA", 19,
+         "Not taken: a name can hold only Latin-1 characters, and \"\u0100\" is not one."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(nameRefusal(c.text, c.maxChars), c.refusal);
+}
+
 TEST(ProjectStart, HeaderValues) {
     const Project p;
     EXPECT_EQ(p.header.modeSet, 3);

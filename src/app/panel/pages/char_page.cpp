@@ -11,6 +11,7 @@
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
+#include "app/widgets/name_box.h"
 #include "app/widgets/segment_shapes.h"
 #include "core/panel/panel_session.h"
 
@@ -61,7 +62,7 @@ void CharPage::buildControls() {
 
     charEdit_ = new QLineEdit(this);
     charEdit_->setObjectName(QStringLiteral("InCharEdit"));
-    charEdit_->setMaxLength(lumadex::CharEditor::kNameLength);
+    makeNameBox(charEdit_, lumadex::CharEditor::kNameLength);
     charEdit_->setGeometry(8, 348, 180, 22);
     labelFor(charEdit_, "Input Char", 8, 330, this);
     // Enter in the name box adds, as "Add Char" does.

@@ -11,6 +11,7 @@
 #include "app/widgets/digit_figure.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
+#include "app/widgets/name_box.h"
 #include "app/widgets/page_controls.h"
 #include "core/panel/panel_session.h"
 
@@ -50,7 +51,7 @@ void FontPage::buildControls() {
 
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("InputFontEdit"));
-    nameEdit_->setMaxLength(lumadex::kDigitNameLength);
+    makeNameBox(nameEdit_, lumadex::kDigitNameLength);
     nameEdit_->setGeometry(266, 70, 146, 21);
     addBuddyLabel(this, QStringLiteral("Input Font Edit"), nameEdit_, {266, 52, 146, 16});
     // Enter in the name box adds, as "Add" does.

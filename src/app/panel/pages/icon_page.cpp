@@ -7,6 +7,7 @@
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
 #include "app/widgets/latin1_text.h"
+#include "app/widgets/name_box.h"
 #include "app/widgets/page_controls.h"
 #include "core/panel/panel_session.h"
 
@@ -35,7 +36,7 @@ void IconPage::buildControls() {
 
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("InIconNameEdit"));
-    nameEdit_->setMaxLength(lumadex::kIconNameLength);
+    makeNameBox(nameEdit_, lumadex::kIconNameLength);
     nameEdit_->setGeometry(180, 72, 196, 21);
     addBuddyLabel(this, QStringLiteral("Input Icon Name"), nameEdit_, {180, 54, 196, 16});
     // Enter in the name box adds, as "Add Icon" does.

@@ -11,6 +11,7 @@
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/tab_order.h"
+#include "app/widgets/name_box.h"
 #include "core/panel/panel_session.h"
 
 using lumadex::Selection;
@@ -44,7 +45,7 @@ void TextPage::buildControls() {
 
     textEdit_ = new QLineEdit(this);
     textEdit_->setObjectName(QStringLiteral("InTxtEdit"));
-    textEdit_->setMaxLength(lumadex::TextEditor::kNameLength);
+    makeNameBox(textEdit_, lumadex::TextEditor::kNameLength);
     textEdit_->setGeometry(8, 262, 128, 22);
     labelFor(textEdit_, "Input new text", 8, 244, this);
     // Enter in the name box adds, as "Add Text" does.

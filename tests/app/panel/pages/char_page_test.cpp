@@ -89,7 +89,7 @@ void CharPageTest::controlsAndCaptions() {
     QCOMPARE(f.segNum()->itemText(0), QStringLiteral("8 Seg"));
     QCOMPARE(f.segNum()->itemText(1), QStringLiteral("14 seg"));
     QCOMPARE(f.segNum()->currentIndex(), 1);
-    QCOMPARE(f.edit()->maxLength(), 20);
+    QCOMPARE(nameBoxLimit(f.edit()), 20);
 
     const char* names[] = {"SegA", "SegB", "SegC", "SegD", "SegE", "SegF", "SegG",
                            "SegH", "SegJ", "SegK", "SegM", "SegN", "SegP", "SegR"};

@@ -112,7 +112,7 @@ void TextPageTest::controlsAndEnteringThePage() {
     QCOMPARE(f.charSel()->itemText(0), QStringLiteral("8 Seg Char"));
     QCOMPARE(f.charSel()->itemText(1), QStringLiteral("14 Seg Char"));
     QCOMPARE(f.charSel()->currentIndex(), 1);
-    QCOMPARE(f.edit()->maxLength(), 19);
+    QCOMPARE(nameBoxLimit(f.edit()), 19);
     QVERIFY(control<QTextEdit>(f.form, "TxtDispList")->isReadOnly());
 
     struct Buddy {
