@@ -337,6 +337,8 @@ void TMainForm::saveDesign() {
     if (nt && context_.link) context_.link->CloseLink();
     saveTo(QString::fromStdString(context_.document.file().string()));
     if (nt) reopenLink();
+}
+
 bool TMainForm::unsavedChangesSettled() {
     if (!designChanged()) return true;
     switch (context_.dialogs->questionWithCancel(

@@ -460,7 +460,10 @@ void MainFormTest::statusLineSaysWhatWasWrittenOrRead() {
                            QDir::toNativeSeparators(dir.filePath("designs")));
     QCOMPARE(app.context.settings->folder(AppSettings::Folder::Headers), dir.filePath("designs"));
 
-    // A refused load is told in its box and leaves the status line as it was.
+    // A refused load is told in its box and leaves the status line as it was
+    // (the edits the make's upper-casing left unsaved are given up first).
+    QVERIFY(app.context.document.changed());
+    app.dialogs.yesNoCancel.push_back(Dialogs::Answer::No);
     app.dialogs.fileNames.push_back(dir.filePath("designs/missing.vfd"));
     QTest::mouseClick(button(main, "MainLoadBtn"), Qt::LeftButton);
     QCOMPARE(app.dialogs.texts("message").size(), 2);  // the make's, then the load's

@@ -358,8 +358,11 @@ TEST(PanelGridImage, CommandsRewriteTheImageIntoABoardOfUnknownRam) {
                 ASSERT_LT(command.a, kRamBytes);
                 ram[command.a] = command.b;
             }
-            for (int a = 0; a < kRamBytes; ++a)
-                if (a < r.grid.activeByteCount() || image[a] != 0) ASSERT_EQ(ram[a], image[a]) << a;
+            for (int a = 0; a < kRamBytes; ++a) {
+                if (a < r.grid.activeByteCount() || image[a] != 0) {
+                    ASSERT_EQ(ram[a], image[a]) << a;
+                }
+            }
         }
         // Working them out sends nothing and changes nothing.
         EXPECT_TRUE(r.board.bytes.empty());
