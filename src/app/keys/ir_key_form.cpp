@@ -176,15 +176,15 @@ void TIRKeyForm::IRMakeFileBtnClick() {
     if (path.isEmpty()) return;
     // Where the file cannot be written, the same name may go into another folder.
     const std::filesystem::path file(path.toStdString());
-    const std::optional<std::filesystem::path> written = writeOfferingAnotherFolder(*context_.dialogs, file.parent_path(),
-                               {QString(), QStringLiteral("Choose another folder for the IR file?"),
-                                QStringLiteral("Folder for the IR file")},
-                               [&](const std::filesystem::path& folder) {
-                                   const lumadex::EditOutcome outcome =
-                                       editor_.writeIrFile(folder / file.filename());
-                                   return outcome.refused() ? lumadex::Status::failure(outcome.text)
-                                                            : lumadex::Status::success();
-                               });
+    const std::optional<std::filesystem::path> written = writeOfferingAnotherFolder(
+        *context_.dialogs, file.parent_path(),
+        {QString(), QStringLiteral("Choose another folder for the IR file?"),
+         QStringLiteral("Folder for the IR file")},
+        [&](const std::filesystem::path& folder) {
+            const lumadex::EditOutcome outcome = editor_.writeIrFile(folder / file.filename());
+            return outcome.refused() ? lumadex::Status::failure(outcome.text)
+                                     : lumadex::Status::success();
+        });
     if (written) keyFileWritten(*written / file.filename());
 }
 

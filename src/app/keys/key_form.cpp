@@ -12,8 +12,8 @@
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/escape_closes.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/status_line.h"
 #include "app/widgets/name_box.h"
+#include "app/widgets/status_line.h"
 
 using lumadex::DesignTable;
 

@@ -10,9 +10,8 @@
 // so that nothing taken back stays on screen.
 #pragma once
 
-#include <filesystem>
-
 #include <QWidget>
+#include <filesystem>
 #include <string>
 #include <vector>
 

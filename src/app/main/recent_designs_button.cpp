@@ -29,8 +29,8 @@ void RecentDesignsButton::fill() {
     }
     for (int i = 0; i < designs.size(); ++i) {
         const QString key = QString::number((i + 1) % 10);
-        QAction* a = m->addAction(
-            QStringLiteral("&%1  %2").arg(key, QDir::toNativeSeparators(designs[i])));
+        QAction* a =
+            m->addAction(QStringLiteral("&%1  %2").arg(key, QDir::toNativeSeparators(designs[i])));
         const QString file = designs[i];
         connect(a, &QAction::triggered, this, [this, file] { emit designChosen(file); });
     }

@@ -10,8 +10,8 @@
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
-#include "app/widgets/tab_order.h"
 #include "app/widgets/name_box.h"
+#include "app/widgets/tab_order.h"
 #include "core/panel/panel_session.h"
 
 using lumadex::Selection;
