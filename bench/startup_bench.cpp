@@ -12,6 +12,10 @@
 // holds the font setup once for each program. The runs of the two programs
 // take turns in random order, so that both meet the same load on a shared
 // machine.
+//
+// The runs keep their settings in a folder of the benchmark's own, so that
+// the program reads no port or window places of the user's and leaves
+// nothing in the user's settings.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,6 +23,8 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,6 +32,9 @@
 extern char** environ;
 
 namespace {
+
+// The settings folder of every run; made and removed by main().
+std::string settingsHome;
 
 struct Run {
     bool ok = false;
@@ -37,10 +46,12 @@ Run runToFirstWindow(const char* program) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
-        if (entry.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
+        if (entry.rfind("QT_QPA_PLATFORM=", 0) == 0 || entry.rfind("XDG_CONFIG_HOME=", 0) == 0)
+            continue;
         env.push_back(entry);
     }
     env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    env.emplace_back("XDG_CONFIG_HOME=" + settingsHome);
     env.emplace_back("LUMADEX_EXIT_WHEN_SHOWN=1");
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
@@ -98,14 +109,23 @@ BENCHMARK_CAPTURE(StartUp, lumadex, LUMADEX_PROGRAM)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "lumadex-startup-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) return 1;
+    settingsHome = folder;
     std::vector<char*> args(argv, std::next(argv, argc));
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     args.insert(std::next(args.begin()), interleave.data());
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+        std::filesystem::remove_all(settingsHome);
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(settingsHome, ec);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "core/board/line_settings.h"
 #include "core/board/link_error.h"
+#include "link/port_probe.h"
 
 SerialLink::SerialLink(QObject* parent) : QObject(parent) {}
 
@@ -24,10 +25,12 @@ SerialLink::~SerialLink() {
 }
 
 bool SerialLink::OpenLink(const QString& portName) {
-    CloseLink();
-    portName_ = portName;
     lastError_ = 0;
     lastErrorDetail_.clear();
+    lastFailure_ = {};
+    // A device opens only once: the same one is closed before it opens again.
+    const bool reopening = isOpenOn(portName);
+    if (reopening) releasePort(true);
 
     auto* port = new QSerialPort(this);
     port->setPortName(portName);
@@ -41,11 +44,13 @@ bool SerialLink::OpenLink(const QString& portName) {
     port->setFlowControl(line.flowControl ? QSerialPort::HardwareControl
                                           : QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
-        lastError_ = port->error() == QSerialPort::UnsupportedOperationError
-                         ? lumadex::kLinkErrorSettings
-                         : lumadex::kLinkErrorOpen;
+        lastFailure_ = probePortFailure(portName, port->error(), port->errorString());
+        lastError_ = lumadex::portFailureCode(lastFailure_);
         lastErrorDetail_ = port->errorString();
         delete port;
+        // The working port stays; with none open, this is the one to reopen.
+        if (!isOpen()) portName_ = portName;
+        if (reopening) tellState();
         return false;
     }
     // A pseudo-terminal has no modem lines and refuses both; the link works
@@ -54,12 +59,18 @@ bool SerialLink::OpenLink(const QString& portName) {
     if (line.raiseRts) port->setRequestToSend(true);
     port->clearError();
 
+    // The earlier port goes only now that the new one works.
+    releasePort(true);
     connect(port, &QSerialPort::readyRead, this, [this, port] {
         if (port == port_) emit bytesReceived(port->readAll());
     });
     connect(port, &QSerialPort::errorOccurred, this,
             [this, port](QSerialPort::SerialPortError e) { portError(port, e); });
     port_ = port;
+    portName_ = portName;
+    lostPort_.clear();
+    unsent_ = 0;
+    tellState();
     return true;
 }
 
@@ -85,7 +96,9 @@ void SerialLink::dropLostPort(QPointer<QSerialPort> port, const QString& reason)
     if (!port || port != port_) return;
     releasePort(false);  // the device is gone: nothing queued can leave
     lastErrorDetail_ = reason;
+    lostPort_ = portName_;
     emit linkLost(portName_, reason);
+    tellState();
 }
 
 void SerialLink::releasePort(bool drain) {
@@ -105,7 +118,25 @@ void SerialLink::releasePort(bool drain) {
 bool SerialLink::CloseLink() {
     const bool wasOpen = isOpen();
     releasePort(true);
+    if (wasOpen) tellState();
     return wasOpen;
+}
+
+void SerialLink::tellState() {
+    emit stateChanged();
+}
+
+void SerialLink::tellUnsentLater() {
+    // A Show run writes hundreds of bytes at a time: one word for all of them.
+    if (unsentToldLater_) return;
+    unsentToldLater_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            unsentToldLater_ = false;
+            tellState();
+        },
+        Qt::QueuedConnection);
 }
 
 bool SerialLink::ReopenLink() {
@@ -140,7 +171,11 @@ QString SerialLink::deviceOf(const QString& portName) {
 }
 
 void SerialLink::WriteByte(std::uint8_t b) {
-    if (!isOpen()) return;
+    if (!isOpen()) {
+        ++unsent_;
+        tellUnsentLater();
+        return;
+    }
     const char c = static_cast<char>(b);
     port_->write(&c, 1);
     // Hand the byte to the driver now, as far as it takes it without

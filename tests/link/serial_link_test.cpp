@@ -32,6 +32,9 @@ class SerialLinkTest : public QObject {
 private slots:
     void bytesTravelBothWaysInOrder();
     void portThatCannotBeOpenedLeavesTheLinkClosed();
+    void failedOpenKeepsTheWorkingPort();
+    void aPortAnotherProgramHoldsIsNamedByItsLock();
+    void bytesWithNoPortOpenAreCountedAndToldOnce();
     void reopeningInOneStepLeavesOneReader();
     void farEndClosingClosesTheLinkOnce();
     void refusedWriteClosesTheLinkOnce();
@@ -90,12 +93,73 @@ void SerialLinkTest::portThatCannotBeOpenedLeavesTheLinkClosed() {
     QVERIFY(!link.OpenLink(notALine));
     QCOMPARE(link.lastError(), lumadex::kLinkErrorSettings);
     QVERIFY(!link.isOpen());
+    QVERIFY(link.lastFailure().settingsRefused);
+}
 
-    // A failed open also closes the port that was open before it.
+void SerialLinkTest::failedOpenKeepsTheWorkingPort() {
+    PtyBoard board;
+    SerialLink link;
+    Collected in(link);
+    QVERIFY(link.OpenLink(board.path()));
+    QSignalSpy changed(&link, &SerialLink::stateChanged);
+    // The new port is tried before the open one goes.
+    QVERIFY(!link.OpenLink(QStringLiteral("/dev/lumadex-no-such-port")));
+    QCOMPARE(link.lastError(), lumadex::kLinkErrorOpen);
+    QCOMPARE(link.lastFailure().device, std::string("/dev/lumadex-no-such-port"));
+    QCOMPARE(link.lastFailure().reason, std::errc::no_such_file_or_directory);
+    QVERIFY(link.isOpen());
+    QCOMPARE(link.portName(), board.path());
+    QCOMPARE(changed.count(), 0);
+    // It still sends and receives, and its board heard nothing of the try.
+    link.WriteByte(0x7A);
+    QCOMPARE(board.takeUntilMarker(link), QByteArray("\x7A", 1));
+    board.send(QByteArray("\x21\x21", 2));
+    QTRY_COMPARE_WITH_TIMEOUT(in.bytes, QByteArray("\x21\x21", 2), 10000);
+    // A reopen goes to the working port too.
+    QVERIFY(link.ReopenLink());
+    QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+}
+
+void SerialLinkTest::aPortAnotherProgramHoldsIsNamedByItsLock() {
+    PtyBoard board;
+    SerialLink holder;
+    QVERIFY(holder.OpenLink(board.path()));
+    // Another program (here a second link, which keeps the same lock) tries.
+    SerialLink other;
+    QVERIFY(!other.OpenLink(board.path()));
+    const lumadex::PortFailure& f = other.lastFailure();
+    QCOMPARE(f.reason, std::errc::device_or_resource_busy);
+    const QString lockName = QStringLiteral("/LCK..") + board.path().mid(5).replace('/', '_');
+    QVERIFY2(QString::fromStdString(f.lockFile).endsWith(lockName), f.lockFile.c_str());
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    QVERIFY(comm.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromStdString(f.holder), QString::fromLocal8Bit(comm.readAll()).trimmed());
+    QVERIFY(!f.holderGone);
+    QVERIFY(holder.isOpen());
+}
+
+void SerialLinkTest::bytesWithNoPortOpenAreCountedAndToldOnce() {
+    SerialLink link;
+    QSignalSpy changed(&link, &SerialLink::stateChanged);
+    // A Show run's worth of commands to no port: one word for all of them.
+    for (int i = 0; i < 600; ++i) link.WriteByte(0x50);
+    QCOMPARE(link.unsentBytes(), quint64(600));
+    QTRY_COMPARE(changed.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 1);
+    link.WriteByte(0x50);
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(link.unsentBytes(), quint64(601));
+
+    // An open port sends: the count starts again.
     PtyBoard board;
     QVERIFY(link.OpenLink(board.path()));
-    QVERIFY(!link.OpenLink(QStringLiteral("/dev/lumadex-no-such-port")));
-    QVERIFY(!link.isOpen());
+    QCOMPARE(link.unsentBytes(), quint64(0));
+    QCOMPARE(changed.count(), 3);
+    link.WriteByte(0x01);
+    QCOMPARE(link.unsentBytes(), quint64(0));
+    QVERIFY(link.CloseLink());
+    QCOMPARE(changed.count(), 4);
 }
 
 void SerialLinkTest::reopeningInOneStepLeavesOneReader() {
@@ -136,6 +200,7 @@ void SerialLinkTest::farEndClosingClosesTheLinkOnce() {
     QVERIFY(lost.wait(10000));
     QVERIFY(!link.isOpen());
     QCOMPARE(lost.first().at(0).toString(), path);
+    QCOMPARE(link.lostPort(), path);
     // However long the program goes on, the loss is reported once and the
     // closed port raises no further errors.
     QVERIFY(!lost.wait(500));
@@ -146,6 +211,7 @@ void SerialLinkTest::farEndClosingClosesTheLinkOnce() {
     // The link can be opened again on a live port.
     board = std::make_unique<PtyBoard>();
     QVERIFY(link.OpenLink(board->path()));
+    QCOMPARE(link.lostPort(), QString());
     link.WriteByte(0x26);
     QCOMPARE(board->takeUntilMarker(link), QByteArray("\x26", 1));
 }

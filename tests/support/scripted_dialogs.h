@@ -10,35 +10,36 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind;  // "message", "question", "questionWithCancel", "error",
-                       // "unexpectedError", "open", "save", "folder"
-        QString text;  // the box's text, the file dialog's filter, or the
-                       // folder dialog's caption
+        QString kind;    // "message", "question", "questionWithCancel", "error",
+                         // "unexpectedError", "open", "save", "folder"
+        QString text;    // the box's text, the file dialog's filter, or the
+                         // folder dialog's caption
+        QString folder;  // the folder a file dialog starts in
     };
 
-    void message(const QString& text) override { shown.push_back({"message", text}); }
+    void message(const QString& text) override { shown.push_back({"message", text, {}}); }
     bool question(const QString& text) override {
-        shown.push_back({"question", text});
+        shown.push_back({"question", text, {}});
         return take(yesNo, true);
     }
     Answer questionWithCancel(const QString& text) override {
-        shown.push_back({"questionWithCancel", text});
+        shown.push_back({"questionWithCancel", text, {}});
         return take(yesNoCancel, Answer::Cancel);
     }
-    void error(const QString& text) override { shown.push_back({"error", text}); }
+    void error(const QString& text) override { shown.push_back({"error", text, {}}); }
     void unexpectedError(const QString& text) override {
-        shown.push_back({"unexpectedError", text});
+        shown.push_back({"unexpectedError", text, {}});
     }
-    QString openFileName(const QString& filter) override {
-        shown.push_back({"open", filter});
+    QString openFileName(const QString& filter, const QString& folder = QString()) override {
+        shown.push_back({"open", filter, folder});
         return take(fileNames, QString());
     }
-    QString saveFileName(const QString& filter) override {
-        shown.push_back({"save", filter});
+    QString saveFileName(const QString& filter, const QString& folder = QString()) override {
+        shown.push_back({"save", filter, folder});
         return take(fileNames, QString());
     }
     QString folderName(const QString& caption, const QString& startFolder) override {
-        shown.push_back({"folder", caption});
+        shown.push_back({"folder", caption, startFolder});
         folderStarts << startFolder;
         return take(folders, QString());
     }

@@ -3,6 +3,7 @@
 // flags.
 #pragma once
 
+#include "app/context/app_settings.h"
 #include "app/context/design_undo_stack.h"
 #include "core/board/board.h"
 #include "core/board/receive_frame.h"
@@ -10,6 +11,7 @@
 #include "core/model/project.h"
 
 class Dialogs;
+class LinkWatcher;
 class SerialLink;
 
 struct AppContext {
@@ -17,6 +19,9 @@ private:
     // The design in memory, reached only through the document, so that
     // every change of it goes through the document's write path.
     lumadex::Project design_;
+    // What is remembered when the program has no settings file to give:
+    // kept for the run only.
+    AppSettings runSettings_;
 
 public:
     // The design as a document: its write path, its history, unsaved
@@ -29,6 +34,11 @@ public:
     lumadex::Board* board = nullptr;
     // The port; null in tests that need none.
     SerialLink* link = nullptr;
+    // Reopens the port by itself when it was lost and comes back; null when
+    // the program runs without one.
+    LinkWatcher* linkWatcher = nullptr;
+    // What the program remembers from one run to the next.
+    AppSettings* settings = &runSettings_;
     // The board's replies collected byte by byte; reset by "Reset RS232",
     // "Turn All On", "Turn All Off" and "Connect Key".
     lumadex::ReceiveFrame receiveFrame;

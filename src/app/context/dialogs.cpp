@@ -30,12 +30,12 @@ void QtDialogs::unexpectedError(const QString& text) {
     QMessageBox::critical(owner, QStringLiteral("Lumadex"), text, QMessageBox::Ok);
 }
 
-QString QtDialogs::openFileName(const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
+QString QtDialogs::openFileName(const QString& filter, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent_, QString(), folder, filter);
 }
 
-QString QtDialogs::saveFileName(const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, QString(), QString(), filter);
+QString QtDialogs::saveFileName(const QString& filter, const QString& folder) {
+    return QFileDialog::getSaveFileName(parent_, QString(), folder, filter);
 }
 
 QString QtDialogs::folderName(const QString& caption, const QString& startFolder) {

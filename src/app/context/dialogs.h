@@ -21,9 +21,10 @@ public:
     virtual void error(const QString& text) = 0;
     // The application's own error box, for a failure that escaped a handler.
     virtual void unexpectedError(const QString& text) = 0;
-    // File dialogs; an empty result means the user cancelled.
-    virtual QString openFileName(const QString& filter) = 0;
-    virtual QString saveFileName(const QString& filter) = 0;
+    // File dialogs, starting in `folder` (the process's current folder when
+    // empty); an empty result means the user cancelled.
+    virtual QString openFileName(const QString& filter, const QString& folder = QString()) = 0;
+    virtual QString saveFileName(const QString& filter, const QString& folder = QString()) = 0;
     // A folder dialog with its caption, opened at startFolder; empty when
     // the user cancelled.
     virtual QString folderName(const QString& caption, const QString& startFolder) = 0;
@@ -40,8 +41,8 @@ public:
     Answer questionWithCancel(const QString& text) override;
     void error(const QString& text) override;
     void unexpectedError(const QString& text) override;
-    QString openFileName(const QString& filter) override;
-    QString saveFileName(const QString& filter) override;
+    QString openFileName(const QString& filter, const QString& folder = QString()) override;
+    QString saveFileName(const QString& filter, const QString& folder = QString()) override;
     QString folderName(const QString& caption, const QString& startFolder) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <optional>
 
 #include "app/context/app_context.h"
 #include "app/context/dialogs.h"
@@ -16,6 +17,7 @@
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/named_controls.h"
 #include "app/widgets/report_box.h"
+#include "app/widgets/tab_order.h"
 #include "core/board/hex_byte.h"
 
 namespace {
@@ -79,6 +81,10 @@ void TIRKeyForm::buildControls() {
             {"Button1", "Connect Key", buttonPlace(5), &TIRKeyForm::Button1Click},
             {"BitBtn4", "Close", buttonPlace(6), &TIRKeyForm::BitBtn4Click},
         });
+    orderTabs(this,
+              {"InKeyCusEdit", "InKeySubCusEdit", "InKeyDataEdit", "KeyTypeBox", "IRKeyDefList",
+               "InVKeyEdit", "IRKeyList", "IRAssignBtn", "IRClrBtn", "IRAddBtn", "IRChangeName",
+               "IRMakeFileBtn", "Button1", "BitBtn4", "UndoBtn", "RedoBtn"});
 }
 
 std::vector<lumadex::SlotLine> TIRKeyForm::slotLines() const {
@@ -167,19 +173,20 @@ void TIRKeyForm::KeyTypeBoxChange() {
 
 void TIRKeyForm::IRMakeFileBtnClick() {
     // IRSaveFileDg: text files offered, the name used as chosen.
-    const QString path = context_.dialogs->saveFileName(QStringLiteral("IR File (*.txt)"));
+    const QString path = askKeyFileName(QStringLiteral("IR File (*.txt)"));
     if (path.isEmpty()) return;
     // Where the file cannot be written, the same name may go into another folder.
     const std::filesystem::path file(path.toStdString());
-    writeOfferingAnotherFolder(*context_.dialogs, file.parent_path(),
-                               {QString(), QStringLiteral("Choose another folder for the IR file?"),
-                                QStringLiteral("Folder for the IR file")},
-                               [&](const std::filesystem::path& folder) {
-                                   const lumadex::EditOutcome outcome =
-                                       editor_.writeIrFile(folder / file.filename());
-                                   return outcome.refused() ? lumadex::Status::failure(outcome.text)
-                                                            : lumadex::Status::success();
-                               });
+    const std::optional<std::filesystem::path> written = writeOfferingAnotherFolder(
+        *context_.dialogs, file.parent_path(),
+        {QString(), QStringLiteral("Choose another folder for the IR file?"),
+         QStringLiteral("Folder for the IR file")},
+        [&](const std::filesystem::path& folder) {
+            const lumadex::EditOutcome outcome = editor_.writeIrFile(folder / file.filename());
+            return outcome.refused() ? lumadex::Status::failure(outcome.text)
+                                     : lumadex::Status::success();
+        });
+    if (written) keyFileWritten(*written / file.filename());
 }
 
 void TIRKeyForm::Button1Click() {

@@ -1,15 +1,19 @@
 #include "app/keys/key_form.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "app/context/app_context.h"
+#include "app/context/dialogs.h"
 #include "app/context/outcome_view.h"
 #include "app/keys/key_lists.h"
 #include "app/widgets/click_list_box.h"
+#include "app/widgets/escape_closes.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/name_box.h"
+#include "app/widgets/status_line.h"
 
 using lumadex::DesignTable;
 
@@ -18,7 +22,8 @@ KeyForm::KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names
     : QWidget(parent), context_(context), names_(names), slotTable_(spec.slotTable) {
     setObjectName(QString::fromLatin1(spec.window));
     setWindowTitle(QString::fromLatin1(spec.title));
-    setFixedSize(660, 420);
+    // The layout, with a status line at its foot.
+    setFixedSize(660, 444);
     makeHeading(this, spec.heading)->setGeometry(16, 8, 300, 28);
 
     keyTypeBox_ = makeKeyTypeBox(this);
@@ -34,12 +39,19 @@ KeyForm::KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names
     inVKeyEdit_->setGeometry(152, 376, 210, 22);
     makeBuddyLabel(this, "Input New Key Name", "InVKeyLabel", inVKeyEdit_)
         ->setGeometry(152, 356, 210, 18);
+    // Enter in the name box adds, as "Add New Key" does.
+    connect(inVKeyEdit_, &QLineEdit::returnPressed, this, &KeyForm::addName);
 
     keyList_ = makeCheckList(this, spec.slotList);
     keyList_->setGeometry(376, 64, 160, 334);
 
     context_.undoStack.addButtons(this, {548, 344, 48, 28}, {600, 344, 48, 28});
+
+    statusLine_ = new StatusLine(this);
+    statusLine_->setObjectName(QStringLiteral("StatusLine"));
+    statusLine_->setGeometry(16, 418, 628, 18);
     context_.undoStack.addShortcuts(this);
+    closeOnEscape(this);
     context_.document.addListener(this);
 }
 
@@ -70,6 +82,19 @@ void KeyForm::comeForward() {
 
 bool KeyForm::shown(const lumadex::EditOutcome& outcome) {
     return showOutcome(*context_.dialogs, outcome);
+}
+
+QString KeyForm::askKeyFileName(const QString& filter) {
+    const QString path = context_.dialogs->saveFileName(
+        filter, context_.settings->folder(AppSettings::Folder::KeyFiles));
+    if (!path.isEmpty()) context_.settings->setFolderOf(AppSettings::Folder::KeyFiles, path);
+    return path;
+}
+
+void KeyForm::keyFileWritten(const std::filesystem::path& file) {
+    // The path as the system spells it (UTF-8).
+    statusLine_->showMessage(QStringLiteral("Wrote ") +
+                             QDir::toNativeSeparators(QString::fromStdString(file.string())));
 }
 
 void KeyForm::addName() {

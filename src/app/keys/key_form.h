@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct AppContext;
 class ClickListBox;
 class QComboBox;
 class QLineEdit;
+class StatusLine;
 
 class KeyForm : public QWidget,
                 protected lumadex::KeyReportListener,
@@ -77,6 +79,12 @@ protected:
     // The end of a handler: the outcome's refusal or notes shown; true when
     // the operation went through.
     bool shown(const lumadex::EditOutcome& outcome);
+    // The key file dialog, in the folder of key files last chosen; empty
+    // when cancelled.
+    QString askKeyFileName(const QString& filter);
+    // After a key file was written to `file` (perhaps in another folder than
+    // the one first chosen): the status line says where.
+    void keyFileWritten(const std::filesystem::path& file);
 
     AppContext& context_;
     lumadex::KeyNameEditor& names_;
@@ -84,6 +92,7 @@ protected:
     ClickListBox* keyDefList_ = nullptr;
     QLineEdit* inVKeyEdit_ = nullptr;
     ClickListBox* keyList_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
 
 private:
     void designChanged(const lumadex::DesignChange& change) override;

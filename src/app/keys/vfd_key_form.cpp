@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <optional>
 
 #include "app/context/app_context.h"
 #include "app/context/dialogs.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/named_controls.h"
 #include "app/widgets/report_box.h"
+#include "app/widgets/tab_order.h"
 
 namespace {
 
@@ -91,6 +93,10 @@ void TVFDKeyForm::buildControls() {
             {"Button1", "Connect Key", buttonPlace(5), &TVFDKeyForm::Button1Click},
             {"VKeyClsBtn", "Close", buttonPlace(6), &TVFDKeyForm::VKeyClsBtnClick},
         });
+    orderTabs(this, {"InKeyValEdit", "VFDICBox",   "Led1Box",     "Led2Box",       "Led3Box",
+                     "Led4Box",      "LedBox5",    "KeyTypeBox",  "VFDKeyDefList", "InVKeyEdit",
+                     "VFDKeyList",   "VKeyAssBtn", "VKeyClrtBtn", "VKAddBtn",      "VFDChange",
+                     "VMakeBtn",     "Button1",    "VKeyClsBtn",  "UndoBtn",       "RedoBtn"});
 }
 
 std::vector<lumadex::SlotLine> TVFDKeyForm::slotLines() const {
@@ -168,11 +174,11 @@ void TVFDKeyForm::Led1BoxClick(int box) {
 
 void TVFDKeyForm::VMakeBtnClick() {
     // VKeySaveDg: no filter, the name used as chosen.
-    const QString path = context_.dialogs->saveFileName(QString());
+    const QString path = askKeyFileName(QString());
     if (path.isEmpty()) return;
     // Where the file cannot be written, the same name may go into another folder.
     const std::filesystem::path file(path.toStdString());
-    writeOfferingAnotherFolder(
+    const std::optional<std::filesystem::path> written = writeOfferingAnotherFolder(
         *context_.dialogs, file.parent_path(),
         {QString(), QStringLiteral("Choose another folder for the key file?"),
          QStringLiteral("Folder for the key file")},
@@ -181,6 +187,7 @@ void TVFDKeyForm::VMakeBtnClick() {
             return outcome.refused() ? lumadex::Status::failure(outcome.text)
                                      : lumadex::Status::success();
         });
+    if (written) keyFileWritten(*written / file.filename());
 }
 
 void TVFDKeyForm::Button1Click() {

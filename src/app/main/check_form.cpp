@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/widgets/escape_closes.h"
 #include "app/widgets/latin1_text.h"
 
 namespace {
@@ -77,6 +78,7 @@ TCheckForm::TCheckForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("CheckCloseBtn"));
     connect(close, &QPushButton::clicked, this, &TCheckForm::CheckCloseBtnClick);
+    closeOnEscape(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -7,6 +7,7 @@
 #include <QUndoView>
 
 #include "app/context/design_undo_stack.h"
+#include "app/widgets/escape_closes.h"
 
 THistoryForm::THistoryForm(DesignUndoStack& stack, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HistoryForm"));
@@ -34,6 +35,7 @@ THistoryForm::THistoryForm(DesignUndoStack& stack, QWidget* parent) : QWidget(pa
     connect(close, &QPushButton::clicked, this, &THistoryForm::HistoryCloseBtnClick);
 
     stack.addShortcuts(this);
+    closeOnEscape(this);
 }
 
 void THistoryForm::HistoryCloseBtnClick() {

@@ -1,26 +1,14 @@
 // Lumadex: design and test the front panel of a disc player.
+#include <QCommandLineParser>
 #include <QTimer>
 #include <csignal>
-#include <memory>
+#include <cstdio>
 
-#include "app/context/app_context.h"
+#include "app/context/app_settings.h"
 #include "app/context/dialogs.h"
-#include "app/main/app_windows.h"
 #include "app/main/lumadex_application.h"
+#include "app/main/program.h"
 #include "core/model/platform.h"
-#include "link/serial_link.h"
-
-namespace {
-
-// The four windows and everything they use.
-struct Program {
-    QtDialogs dialogs;
-    SerialLink link;
-    AppContext context;
-    std::unique_ptr<AppWindows> windows;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // A save past a file size limit fails with a message (the writer reports
@@ -32,19 +20,33 @@ int main(int argc, char** argv) {
     // The tool windows outlive their closing; the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    auto* program = new Program;
-    AppContext& context = program->context;
-    context.dialogs = &program->dialogs;
-    // Errors that escape a handler are shown through the same dialogs; they
-    // stay for the whole run, past the application object.
-    app.setDialogs(&program->dialogs);
-    context.board = &program->link;
-    context.link = &program->link;
-    context.ntPlatform = lumadex::queryNtPlatform();
+    // lumadex [DESIGN], as a file manager or a desktop entry starts it.
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Design and test the front panel of a disc player."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("design"),
+                                  QStringLiteral("A design to open: a .vfd file or its text form."),
+                                  QStringLiteral("[DESIGN]"));
+    options.process(app);  // --help and --version print and end here
+    const QStringList designs = options.positionalArguments();
+    if (designs.size() > 1) {
+        std::fputs(
+            qPrintable(QStringLiteral("lumadex: give one design at most\n\n") + options.helpText()),
+            stderr);
+        return 2;
+    }
 
-    program->windows = std::make_unique<AppWindows>(context);
-    program->dialogs.setParent(program->windows->mainForm.get());
-    program->windows->mainForm->show();
+    // The windows and everything they use stay for the whole run, past the
+    // application object (see below).
+    auto* dialogs = new QtDialogs;
+    AppSettings* settings = AppSettings::userFile().release();
+    // Errors that escape a handler are shown through the same dialogs.
+    app.setDialogs(dialogs);
+    auto* program = new Program(*dialogs, *settings, lumadex::queryNtPlatform());
+    dialogs->setParent(program->windows->mainForm.get());
+    program->start(designs.isEmpty() ? QString() : designs.first());
     // Start-up measurement only: end as soon as the shown main window has
     // been processed, so that a benchmark can time the way to it.
     if (qEnvironmentVariableIsSet("LUMADEX_EXIT_WHEN_SHOWN"))
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
     // usual, so the clipboard's contents are still handed over.
     program->link.CloseLink();
     static const Program* const keptToExit = program;
+    static const QtDialogs* const dialogsKept = dialogs;
+    static const AppSettings* const settingsKept = settings;
     static_cast<void>(keptToExit);
+    static_cast<void>(dialogsKept);
+    static_cast<void>(settingsKept);
     return code;
 }

@@ -1,9 +1,12 @@
 #include "app/main/main_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,13 +18,17 @@
 #include <optional>
 
 #include "app/context/app_context.h"
+#include "app/context/app_settings.h"
 #include "app/context/dialogs.h"
 #include "app/context/write_elsewhere.h"
 #include "app/keys/ir_key_form.h"
 #include "app/keys/vfd_key_form.h"
 #include "app/main/check_form.h"
+#include "app/main/design_title.h"
 #include "app/main/history_form.h"
+#include "app/main/link_state_label.h"
 #include "app/main/receive_data_model.h"
+#include "app/main/recent_designs_button.h"
 #include "app/main/show_link_error.h"
 #include "app/panel/pages/panel_page.h"
 #include "app/panel/vfd_form.h"
@@ -30,11 +37,14 @@
 #include "app/widgets/named_controls.h"
 #include "app/widgets/port_combo_box.h"
 #include "app/widgets/receive_list_view.h"
+#include "app/widgets/status_line.h"
+#include "app/widgets/tab_order.h"
 #include "core/check/design_check.h"
 #include "core/firmware/firmware_constants.h"
 #include "core/firmware/header_files.h"
 #include "core/firmware/header_generator.h"
 #include "core/panel/panel_session.h"
+#include "link/link_watcher.h"
 #include "link/serial_link.h"
 
 namespace {
@@ -42,6 +52,17 @@ namespace {
 // The .vfd image first; the readable text form after it. A load tells the
 // forms apart by content, a save writes the text form for a ".json" name.
 const QString kProjectFilter = QStringLiteral("VFD file (*.vfd);;Lumadex design (*.json)");
+
+// The program's own title, after the design's name.
+const QString kProgramTitle = QStringLiteral("Lumadex    VERSON: 24");
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString shownPath(const std::filesystem::path& path) {
+    return shownPath(QString::fromStdString(path.string()));
+}
 
 void showTool(QWidget* w) {
     if (!w) return;
@@ -79,9 +100,31 @@ QPixmap discPicture(const QSize& size) {
 TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("MainForm"));
     buildControls();
-    setWindowTitle(QStringLiteral("Lumadex    VERSON: 24"));
+    title_ = std::make_unique<DesignTitle>(*this, context_.document, kProgramTitle);
     context_.undoStack.addShortcuts(this);
     if (context_.link) connect(context_.link, &SerialLink::linkLost, this, &TMainForm::linkLost);
+    if (context_.linkWatcher)
+        connect(context_.linkWatcher, &LinkWatcher::reconnected, this, &TMainForm::linkBack);
+    linkState_->follow(context_.link, context_.linkWatcher, context_.settings);
+    // A settings file that cannot be kept costs what it would remember,
+    // nothing else: a word in the status line.
+    if (!context_.settings->problem().isEmpty())
+        statusLine_->showMessage(context_.settings->problem());
+    connect(context_.settings, &AppSettings::problemFound, statusLine_, &StatusLine::showMessage);
+
+    // Ctrl+S and Ctrl+O in every window of the program.
+    auto* save = new QAction(this);
+    save->setObjectName(QStringLiteral("SaveAction"));
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::ApplicationShortcut);
+    connect(save, &QAction::triggered, this, &TMainForm::saveDesign);
+    addAction(save);
+    auto* open = new QAction(this);
+    open->setObjectName(QStringLiteral("OpenAction"));
+    open->setShortcut(QKeySequence::Open);
+    open->setShortcutContext(Qt::ApplicationShortcut);
+    connect(open, &QAction::triggered, this, &TMainForm::MainLoadBtnClick);
+    addAction(open);
     // Whoever resets the frame ("Reset RS232", "Connect Key", "Turn All
     // On/Off"), the hint goes with it.
     context_.receiveFrame.setStuckListener([this](bool stuck) { receiveHint_->setVisible(stuck); });
@@ -95,7 +138,8 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::buildControls() {
-    setFixedSize(372, 402);
+    // The layout's window, with the link's state and the status line below.
+    setFixedSize(372, 448);
     // The layout was drawn for 8 point type; the desktop's own family is kept
     // (asking for a family the machine lacks costs a font search at start-up).
     QFont small = font();
@@ -183,6 +227,21 @@ void TMainForm::buildControls() {
         });
     image1->setPixmap(discPicture(image1->size()));
 
+    // The designs opened or saved lately, beside "Load from File".
+    auto* recent = new RecentDesignsButton(*context_.settings, this);
+    recent->setGeometry(259, 211, 22, 25);
+    connect(recent, &RecentDesignsButton::designChosen, this, &TMainForm::loadRecent);
+
+    linkState_ = new LinkStateLabel(this);
+    linkState_->setGeometry(8, 400, 356, 18);
+    statusLine_ = new StatusLine(this);
+    statusLine_->setObjectName(QStringLiteral("StatusLine"));
+    statusLine_->setGeometry(8, 422, 356, 18);
+
+    orderTabs(this, {"PortBox", "VFDBtn", "Button1", "Button4", "MainSaveBtn", "MainLoadBtn",
+                     "MainRecentBtn", "MainMakeBtn", "Button2", "Button3", "MainCheckBtn",
+                     "ListBox1", "MainHistoryBtn"});
+
     // The labels name the port box and the receive list.
     label3->setBuddy(portBox_);
     label1->setBuddy(receiveList_);
@@ -203,8 +262,11 @@ void TMainForm::fillPortBox() {
 void TMainForm::listPorts(const QString& shown) {
     QStringList ports = machinePorts_;
     // The last port that was open stays on offer, also after it was lost, so
-    // that it can be picked again once the device is back.
+    // that it can be picked again once the device is back; so do the paths
+    // the user typed that opened.
     if (!lastOpenPort_.isEmpty() && !ports.contains(lastOpenPort_)) ports << lastOpenPort_;
+    for (const QString& typed : context_.settings->typedPorts())
+        if (!ports.contains(typed)) ports << typed;
     const QSignalBlocker quiet(portBox_);
     portBox_->clear();
     portBox_->addItems(ports);
@@ -236,14 +298,27 @@ void TMainForm::Button4Click() {
     showTool(irKeyForm_);
 }
 
+QString TMainForm::designFolder() const {
+    const QString own = projectFolder();
+    return own.isEmpty() ? context_.settings->folder(AppSettings::Folder::Designs) : own;
+}
+
 TMainForm::SaveOutcome TMainForm::saveProject() {
-    const QString path = context_.dialogs->saveFileName(kProjectFilter);
+    const QString path = context_.dialogs->saveFileName(kProjectFilter, designFolder());
     if (path.isEmpty()) return SaveOutcome::Cancelled;
+    context_.settings->setFolderOf(AppSettings::Folder::Designs, path);
+    return saveTo(path);
+}
+
+TMainForm::SaveOutcome TMainForm::saveTo(const QString& path) {
     const lumadex::Status s = context_.document.save(path.toStdString());
     if (!s) {
         context_.dialogs->message(QString::fromStdString(s.message()));
         return SaveOutcome::Failed;
     }
+    const QString file = QString::fromStdString(context_.document.file().string());
+    context_.settings->addRecentDesign(file);
+    statusLine_->showMessage(QStringLiteral("Saved ") + shownPath(file));
     return SaveOutcome::Saved;
 }
 
@@ -252,6 +327,17 @@ void TMainForm::MainSaveBtnClick() {
     if (nt && context_.link) context_.link->CloseLink();
     // A cancelled dialog leaves the link closed; it is reopened after a save.
     if (saveProject() == SaveOutcome::Cancelled) return;
+    if (nt) reopenLink();
+}
+
+void TMainForm::saveDesign() {
+    if (context_.document.file().empty()) {
+        MainSaveBtnClick();
+        return;
+    }
+    const bool nt = context_.ntPlatform;
+    if (nt && context_.link) context_.link->CloseLink();
+    saveTo(QString::fromStdString(context_.document.file().string()));
     if (nt) reopenLink();
 }
 
@@ -272,14 +358,20 @@ void TMainForm::MainLoadBtnClick() {
     if (!unsavedChangesSettled()) return;
     const bool nt = context_.ntPlatform;
     if (nt && context_.link) context_.link->CloseLink();
-    const QString path = context_.dialogs->openFileName(kProjectFilter);
+    const QString path = context_.dialogs->openFileName(kProjectFilter, designFolder());
     if (path.isEmpty()) return;
+    context_.settings->setFolderOf(AppSettings::Folder::Designs, path);
+    loadDesign(path);
+}
+
+bool TMainForm::loadDesign(const QString& path) {
+    const bool nt = context_.ntPlatform;
     const lumadex::Status s = context_.document.load(path.toStdString());
     if (!s) {
         // The design in memory is untouched; the user may pick another file.
         context_.dialogs->message(QString::fromStdString(s.message()));
         if (nt) reopenLink();
-        return;
+        return false;
     }
     if (vfdForm_) vfdForm_->projectLoaded(nt);
     if (vfdKeyForm_) vfdKeyForm_->projectLoaded();
@@ -288,6 +380,20 @@ void TMainForm::MainLoadBtnClick() {
         reopenLink();
         if (vfdForm_) vfdForm_->panelRefresh();
     }
+    const QString file = QString::fromStdString(context_.document.file().string());
+    context_.settings->addRecentDesign(file);
+    statusLine_->showMessage(QStringLiteral("Loaded ") + shownPath(file));
+    return true;
+}
+
+void TMainForm::loadRecent(const QString& path) {
+    // As with "Load from File", unsaved edits are saved or given up first.
+    if (!unsavedChangesSettled()) return;
+    const bool nt = context_.ntPlatform;
+    if (nt && context_.link) context_.link->CloseLink();
+    // A file that is gone leaves the list; one that is there but refused
+    // stays, to be tried again once mended.
+    if (!loadDesign(path) && !QFileInfo::exists(path)) context_.settings->removeRecentDesign(path);
 }
 
 void TMainForm::MainMakeBtnClick() {
@@ -334,6 +440,10 @@ void TMainForm::MainMakeBtnClick() {
         return;
     }
     if (*written != folder) context_.document.setHeaderFolder(*written);
+    context_.settings->setFolderOf(AppSettings::Folder::Headers,
+                                   QString::fromStdString(written->string()));
+    statusLine_->showMessage(QStringLiteral("Wrote vfd_cus.h and vfd_func.h in ") +
+                             shownPath(*written));
     context_.dialogs->message(
         QStringLiteral("vfd_cus.h and vfd_func.h have been updated in the directory of ") +
         QDir::toNativeSeparators(QString::fromStdString(written->string())));
@@ -354,10 +464,16 @@ void TMainForm::MainViewBtnClick() {
 }
 
 void TMainForm::showRunPlaying(bool playing) {
-    setNamedControlsEnabled(this, {"MainLoadBtn", "MainMakeBtn", "Button2", "PortBox"}, !playing);
+    setNamedControlsEnabled(
+        this, {"MainLoadBtn", "MainRecentBtn", "MainMakeBtn", "Button2", "PortBox"}, !playing);
+    if (auto* open = findChild<QAction*>(QStringLiteral("OpenAction"))) open->setEnabled(!playing);
     // Where the link closes around the file dialog, a save sends the link
     // reset when it opens the port again.
-    if (context_.ntPlatform) setNamedControlsEnabled(this, {"MainSaveBtn"}, !playing);
+    if (context_.ntPlatform) {
+        setNamedControlsEnabled(this, {"MainSaveBtn"}, !playing);
+        if (auto* save = findChild<QAction*>(QStringLiteral("SaveAction")))
+            save->setEnabled(!playing);
+    }
 }
 
 TCheckForm* TMainForm::checkForm() {
@@ -448,9 +564,9 @@ void TMainForm::openFinding(const lumadex::Finding& f) {
 
 void TMainForm::reopenLink() {
     if (!context_.link || context_.link->ReopenLink()) return;
-    ShowLinkError(*context_.dialogs, context_.link->lastError());
-    context_.dialogs->message(QStringLiteral(
-        "Please Close all RS232 Tool, and re-start Lumadex, or re-start your computer"));
+    // One box, naming the device and why; the program goes on, so nothing
+    // asks for it to be started again.
+    ShowLinkError(*context_.dialogs, context_.link->lastFailure());
 }
 
 void TMainForm::Button2Click() {
@@ -467,21 +583,51 @@ void TMainForm::PortBoxChange() {
         listPorts(link.portName());
         return;
     }
-    link.CloseLink();
+    // The user's choice: a lost port is waited for no longer.
+    if (context_.linkWatcher) context_.linkWatcher->stop();
+    openPort(port);
+}
+
+bool TMainForm::openPort(const QString& port) {
+    SerialLink& link = *context_.link;
+    // The new port is tried before the open one goes: a port that cannot be
+    // opened leaves the working link as it was.
     if (link.OpenLink(port)) {
         lastOpenPort_ = port;
+        context_.settings->setLastPort(port);
+        // A path the machine does not list was typed: it is offered from
+        // now on.
+        if (!machinePorts_.contains(port)) context_.settings->addTypedPort(port);
         listPorts(port);
-    } else {
-        // A typed path that failed leaves the list; the text stays to be mended.
-        listPorts(port);
-        ShowLinkError(*context_.dialogs, link.lastError());
-        // The program goes on with the link closed: ending it here would throw
-        // away the unsaved design. Another port can be picked at once.
-        context_.dialogs->message(
-            QStringLiteral("Please Close all RS232 Tool, and restart Lumadex!"));
+        lumadex::SendLinkReset(*context_.board);
+        return true;
     }
-    // Sent whether or not the port opened; with none open it goes nowhere.
-    lumadex::SendLinkReset(*context_.board);
+    const bool kept = link.isOpen();
+    // The box shows the port still open; a typed path that failed leaves
+    // the list, its text stays to be mended when no port is open.
+    listPorts(kept ? link.portName() : port);
+    ShowLinkError(*context_.dialogs, link.lastFailure());
+    // With no port open the reset goes nowhere, as the port list always
+    // sent it; the board on a kept link needs none.
+    if (!kept) lumadex::SendLinkReset(*context_.board);
+    return false;
+}
+
+void TMainForm::openLastPort() {
+    const QString port = context_.settings->lastPort();
+    if (!context_.link || port.isEmpty()) return;
+    lastOpenPort_ = port;
+    listPorts(port);
+    if (QFileInfo::exists(SerialLink::deviceOf(port))) {
+        openPort(port);
+        return;
+    }
+    // Not plugged in (yet): no box at start-up, a word in the status line.
+    const bool waits = context_.linkWatcher && context_.linkWatcher->enabled();
+    statusLine_->showMessage(
+        waits ? QStringLiteral("The last port, %1, is not there; it opens when it is.").arg(port)
+              : QStringLiteral("The last port, %1, is not there.").arg(port));
+    if (waits) context_.linkWatcher->waitFor(port);
 }
 
 void TMainForm::ListBox1DblClick() {
@@ -489,12 +635,26 @@ void TMainForm::ListBox1DblClick() {
 }
 
 void TMainForm::linkLost(const QString& portName) {
+    // The link waits for the port to come back: the link's state shows it,
+    // and a board that is power-cycled needs no box each time.
+    if (context_.linkWatcher && context_.linkWatcher->enabled()) {
+        statusLine_->showMessage(
+            QStringLiteral("Lost %1; it reopens when it is back.").arg(portName));
+        return;
+    }
     // The system's last error ("Resource temporarily unavailable") says
     // nothing useful about a pulled cable; plain words do.
     context_.dialogs->error(
         QStringLiteral("The serial port %1 was disconnected or stopped answering, and the link "
                        "has been closed. Pick a port in the port list to connect again.")
             .arg(portName));
+}
+
+void TMainForm::linkBack(const QString& device, bool restored) {
+    listPorts(device);
+    statusLine_->showMessage(
+        restored ? QStringLiteral("Reconnected to %1; the panel shows the grid again.").arg(device)
+                 : QStringLiteral("Opened %1.").arg(device));
 }
 
 void TMainForm::Button3Click() {

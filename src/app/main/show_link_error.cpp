@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "app/context/dialogs.h"
-#include "core/board/link_error.h"
+#include "core/board/port_failure.h"
 
-void ShowLinkError(Dialogs& dialogs, int code) {
-    dialogs.error(QString::fromStdString(lumadex::linkErrorText(code)));
+void ShowLinkError(Dialogs& dialogs, const lumadex::PortFailure& failure) {
+    dialogs.error(QString::fromStdString(lumadex::portFailureText(failure)));
 }

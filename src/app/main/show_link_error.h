@@ -1,7 +1,11 @@
-// The serial link's failures as the user sees them: the code's text in the
-// box titled "Error".
+// The serial link's failures as the user sees them, in the box titled
+// "Error": the code's text, then the device, the system's reason and what
+// to do about it.
 #pragma once
 
 class Dialogs;
+namespace lumadex {
+struct PortFailure;
+}
 
-void ShowLinkError(Dialogs& dialogs, int code);
+void ShowLinkError(Dialogs& dialogs, const lumadex::PortFailure& failure);

@@ -20,8 +20,10 @@
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
+#include "app/widgets/escape_closes.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/ram_bit_grid.h"
+#include "app/widgets/tab_order.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/panel_geometry.h"
 #include "core/panel/panel_session.h"
@@ -40,6 +42,7 @@ TVFDForm::TVFDForm(AppContext& context, lumadex::PanelSession& session, ShowRunn
     setWindowTitle(QStringLiteral("VFDForm"));
     buildControls();
     context_.undoStack.addShortcuts(this);
+    closeOnEscape(this);
     session_.grid().addListener(this);
     session_.document().addListener(this);
     connect(&runner_, &ShowRunner::playingChanged, this, &TVFDForm::showRunPlaying);
@@ -134,6 +137,9 @@ void TVFDForm::buildControls() {
                 session_.setMenuAddress(address);
                 setDirMenu_->popup(globalPos);
             });
+
+    orderTabs(this, {"DriverBox", "ModeListBox", "VFDModeEdit", "UndoBtn", "RedoBtn", "Button4",
+                     "Button9", "Button10", "VFDConPage"});
 }
 
 void TVFDForm::addPage(Page which, PanelPage* page, const char* caption) {

@@ -1,6 +1,8 @@
 #include "app/widgets/click_list_box.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "app/widgets/latin1_text.h"
@@ -64,6 +66,7 @@ void ClickListBox::fill(const std::vector<std::string>& texts) {
         }
         clearSelection();
         setCurrentRow(-1);
+        showCutTextsAsToolTips();
         return;
     }
     clear();
@@ -73,6 +76,25 @@ void ClickListBox::fill(const std::vector<std::string>& texts) {
     rows.reserve(static_cast<qsizetype>(texts.size()));
     for (const std::string& text : texts) rows.append(latin1Text(text));
     addItems(rows);
+    showCutTextsAsToolTips();
+}
+
+void ClickListBox::showCutTextsAsToolTips() {
+    // Room for the text: the list's inside (the list may not have been laid
+    // out yet: its own width counts), less a scroll bar, the item's margins
+    // and, for a list with check marks, the box before the text.
+    const QFontMetrics metrics(font());
+    const int inside = width() - 2 * frameWidth() -
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4;
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem* row = item(i);
+        int room = inside - margins;
+        if (row->flags() & Qt::ItemIsUserCheckable)
+            room -= style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 4;
+        const bool cut = metrics.horizontalAdvance(row->text()) > room;
+        row->setToolTip(cut ? row->text() : QString());
+    }
 }
 
 void ClickListBox::selectRow(int row) {

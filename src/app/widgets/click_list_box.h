@@ -24,6 +24,11 @@ public:
     // leaves nothing selected.
     void selectRow(int row);
 
+    // Every row whose text is wider than the list shows its whole text as
+    // its tooltip; the others have none. fill() does this by itself; a
+    // caller that adds items of its own calls it after.
+    void showCutTextsAsToolTips();
+
     // Makes the list as tall as the whole rows that fit in `maxHeight`, so no
     // row is shown cut in half. Needs an item to measure; without one the
     // type's line height stands in.

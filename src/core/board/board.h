@@ -32,6 +32,15 @@ inline constexpr std::uint8_t kCmdKeyConnect = 0x26;
 
 void SendBoardCommand(Board& board, std::uint8_t code, std::uint8_t a, std::uint8_t b);
 
+// A board command as data, for runs of commands worked out before they go.
+struct BoardCommand {
+    std::uint8_t code = 0, a = 0, b = 0;
+    friend bool operator==(const BoardCommand&, const BoardCommand&) = default;
+};
+inline void SendBoardCommand(Board& board, const BoardCommand& c) {
+    SendBoardCommand(board, c.code, c.a, c.b);
+}
+
 // The raw link reset sequence 02 00, a short pause, 00 13 01 00 (no prefixes).
 void SendLinkReset(Board& board);
 inline constexpr std::chrono::microseconds kLinkResetPause{5000};

@@ -153,7 +153,8 @@ void ProjectDocument::remember(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     if (ec) absolute = file;
-    folder_ = absolute.lexically_normal().parent_path();
+    file_ = absolute.lexically_normal();
+    folder_ = file_.parent_path();
 }
 
 }  // namespace lumadex

@@ -80,6 +80,8 @@ public:
 
     // The folder of the project file last saved or loaded; empty before that.
     const std::filesystem::path& projectFolder() const { return folder_; }
+    // That file itself, as an absolute path; empty before any save or load.
+    const std::filesystem::path& file() const { return file_; }
     // Where the firmware headers go: the folder chosen for them with
     // setHeaderFolder(), else beside the project file, or, before any save
     // or load, into `currentFolder` (the process's current folder).
@@ -105,6 +107,7 @@ private:
     std::vector<std::uint8_t> savedImage_;
     bool unsaved_ = false;
     std::filesystem::path folder_;
+    std::filesystem::path file_;
     std::filesystem::path headerFolder_;
 };
 

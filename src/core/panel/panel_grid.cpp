@@ -64,6 +64,17 @@ int PanelGrid::activeByteCount() const {
     return PanelGeometry::activeByteCount(header_.driverIc, header_.modeSet);
 }
 
+std::vector<BoardCommand> PanelGrid::imageCommands() const {
+    std::vector<BoardCommand> commands;
+    const int active = activeByteCount();
+    for (int a = 0; a < kRamBytes; ++a) {
+        const std::uint8_t value = image_[static_cast<std::size_t>(a)];
+        if (a < active || value != 0)
+            commands.push_back({kCmdWriteRam, static_cast<std::uint8_t>(a), value});
+    }
+    return commands;
+}
+
 void PanelGrid::setGridCell(int cell, bool on) {
     if (!validCell(cell) || on_.test(cell) == on) return;
     on_.set(cell, on);

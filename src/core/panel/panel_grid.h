@@ -61,6 +61,12 @@ public:
     // The active byte count of the current driver IC and mode.
     int activeByteCount() const;
 
+    // The Write RAM byte commands that put the display image into a board
+    // whose RAM is unknown (one that lost power, say), in address order:
+    // every active byte, and every byte beyond them that is not 0. Changes
+    // nothing and sends nothing.
+    std::vector<BoardCommand> imageCommands() const;
+
     // ---- operations ---------------------------------------------------
     // Puts cell 0..511 into the state, exactly as a user click would: if the
     // state changes, the image byte follows, the cell becomes the current RAM

@@ -27,6 +27,14 @@ void PanelSession::play(const ShowSequence& steps) {
         playShow(steps, grid_, board_);
 }
 
+std::vector<BoardCommand> PanelSession::restoreCommands() const {
+    const ProjectHeader& header = document_.project().header;
+    std::vector<BoardCommand> commands{{kCmdSetDisplayMode, header.modeSet, header.keyScanSize}};
+    const std::vector<BoardCommand> image = grid_.imageCommands();
+    commands.insert(commands.end(), image.begin(), image.end());
+    return commands;
+}
+
 EditOutcome PanelSession::setAsCrossDirect() {
     const int message = texts_.selectedMessage();
     EditOutcome outcome = crossDirect_.setAsCrossDirect(menuAddress_, message, grid_);

@@ -47,6 +47,11 @@ public:
     CrossDirectEditor& crossDirect() { return crossDirect_; }
     WheelEditor& wheel() { return wheel_; }
 
+    // What a board that has just been connected again needs to show what the
+    // grid shows: Set display mode with the header's modeSet and
+    // keyScanSize, then the display image (PanelGrid::imageCommands).
+    std::vector<BoardCommand> restoreCommands() const;
+
     // Plays a page's Show run on the grid, which lights the board: through
     // the playback when one is set, otherwise at once.
     void play(const ShowSequence& steps);

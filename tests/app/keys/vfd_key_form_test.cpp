@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/context/app_settings.h"
+#include "app/widgets/status_line.h"
 #include "core/firmware/key_file.h"
 #include "core/model/project_file.h"
 #include "link/serial_link.h"
@@ -78,6 +80,7 @@ private slots:
     void keyTypeBoxFollowsAndJumps();
     void projectLoadSetsTheKeyIcAndRefills();
     void keyFileThatCannotBeWritten();
+    void keyFilesSayWhereTheyWentAndTheNextStartsThere();
     void ctrlZAfterAssignKeyTakesItBack();
 };
 
@@ -460,6 +463,34 @@ void VfdKeyFormTest::ctrlZAfterAssignKeyTakesItBack() {
     // The board heard nothing of either.
     QVERIFY(app.board.bytes.empty());
     QCOMPARE(app.dialogs.shown.size(), size_t(0));
+}
+
+void VfdKeyFormTest::keyFilesSayWhereTheyWentAndTheNextStartsThere() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("firmware"));
+    AppFixture app;
+    struct Window {
+        QWidget* form;
+        const char* make;
+        const char* file;
+    };
+    const Window windows[] = {
+        {app.windows->vfdKeyForm.get(), "VMakeBtn", "firmware/vfd_key.h"},
+        {app.windows->irKeyForm.get(), "IRMakeFileBtn", "firmware/ir_key.h"},
+    };
+    QString startedIn;  // the first dialog starts where the process is
+    for (const Window& w : windows) {
+        const QString path = dir.filePath(QString::fromLatin1(w.file));
+        app.dialogs.fileNames.push_back(path);
+        click(w.form, w.make);
+        QCOMPARE(app.dialogs.shown.back().folder, startedIn);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(control<StatusLine>(w.form, "StatusLine")->message(),
+                 QStringLiteral("Wrote ") + QDir::toNativeSeparators(path));
+        startedIn = dir.filePath("firmware");
+    }
+    QCOMPARE(app.context.settings->folder(AppSettings::Folder::KeyFiles), dir.filePath("firmware"));
+    QVERIFY(app.dialogs.texts("message").isEmpty());
 }
 
 QTEST_MAIN(VfdKeyFormTest)

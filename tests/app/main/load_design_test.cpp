@@ -43,11 +43,11 @@ lumadex::Project otherDesign() {
 // dialogs answer from a script.
 class RealBoxes : public QtDialogs {
 public:
-    QString openFileName(const QString&) override {
+    QString openFileName(const QString&, const QString&) override {
         kinds << "open";
         return takeFile();
     }
-    QString saveFileName(const QString&) override {
+    QString saveFileName(const QString&, const QString&) override {
         kinds << "save";
         return takeFile();
     }

@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -8,7 +10,10 @@
 #include <QUndoView>
 #include <QtTest>
 
+#include "app/context/app_settings.h"
 #include "app/main/history_form.h"
+#include "app/main/link_state_label.h"
+#include "app/widgets/status_line.h"
 #include "core/model/project_file.h"
 #include "core/textform/design_json.h"
 #include "link/serial_link.h"
@@ -59,12 +64,16 @@ private slots:
     void unsavedDesignIsOfferedForSavingOnClose();
     void undoToTheSavedStepLeavesNothingUnsaved();
     void historyWindowListsTheStepsAndJumps();
+    void statusLineSaysWhatWasWrittenOrRead();
+    void recentDesignsAreOfferedBesideLoad();
+    void linkStateShowsThatNothingWasSent();
 };
 
 void MainFormTest::layoutAndCaptions() {
     AppFixture app;
     TMainForm* main = app.windows->mainForm.get();
-    QCOMPARE(main->windowTitle(), QStringLiteral("Lumadex    VERSON: 24"));
+    // The design's name, the unsaved mark's place, then the program's title.
+    QCOMPARE(main->windowTitle(), QStringLiteral("untitled[*] - Lumadex    VERSON: 24"));
 
     struct Expect {
         const char* name;
@@ -417,6 +426,99 @@ void MainFormTest::historyWindowListsTheStepsAndJumps() {
     pressUndo(form);
     QVERIFY(app.context.project() == start);
     QVERIFY(app.board.bytes.empty());
+}
+
+void MainFormTest::statusLineSaysWhatWasWrittenOrRead() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("designs"));
+    const QString file = dir.filePath("designs/panel.vfd");
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    auto status = [main] { return main->statusLine()->message(); };
+    app.arrange([](lumadex::Project& p) { p.iconTable[0].setName("KEPT"); });
+
+    // A first save starts where the process is; the folder is kept.
+    app.dialogs.fileNames.push_back(file);
+    QTest::mouseClick(button(main, "MainSaveBtn"), Qt::LeftButton);
+    QCOMPARE(app.dialogs.shown.back().folder, QString());
+    QCOMPARE(status(), QStringLiteral("Saved ") + QDir::toNativeSeparators(file));
+    QCOMPARE(app.context.settings->folder(AppSettings::Folder::Designs), dir.filePath("designs"));
+
+    // A load starts in the design's folder and says what it read.
+    AppFixture other;
+    other.context.settings->setFolderOf(AppSettings::Folder::Designs, file);
+    other.dialogs.fileNames.push_back(file);
+    QTest::mouseClick(button(other.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
+    QCOMPARE(other.dialogs.shown.back().folder, dir.filePath("designs"));
+    QCOMPARE(other.windows->mainForm->statusLine()->message(),
+             QStringLiteral("Loaded ") + QDir::toNativeSeparators(file));
+
+    // "Make Data File " beside the design, with its folder in the status line.
+    QTest::mouseClick(button(main, "MainMakeBtn"), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(dir.filePath("designs/vfd_cus.h")));
+    QCOMPARE(status(), QStringLiteral("Wrote vfd_cus.h and vfd_func.h in ") +
+                           QDir::toNativeSeparators(dir.filePath("designs")));
+    QCOMPARE(app.context.settings->folder(AppSettings::Folder::Headers), dir.filePath("designs"));
+
+    // A refused load is told in its box and leaves the status line as it was
+    // (the edits the make's upper-casing left unsaved are given up first).
+    QVERIFY(app.context.document.changed());
+    app.dialogs.yesNoCancel.push_back(Dialogs::Answer::No);
+    app.dialogs.fileNames.push_back(dir.filePath("designs/missing.vfd"));
+    QTest::mouseClick(button(main, "MainLoadBtn"), Qt::LeftButton);
+    QCOMPARE(app.dialogs.texts("message").size(), 2);  // the make's, then the load's
+    QVERIFY(status().startsWith(QStringLiteral("Wrote ")));
+}
+
+void MainFormTest::recentDesignsAreOfferedBesideLoad() {
+    QTemporaryDir dir;
+    AppFixture app;
+    TMainForm* main = app.windows->mainForm.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    for (const char* name : {"A", "B"}) {
+        app.arrange([name](lumadex::Project& p) { p.iconTable[0].setName(name); });
+        app.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("%1.vfd").arg(name)));
+        QTest::mouseClick(button(main, "MainSaveBtn"), Qt::LeftButton);
+    }
+    // The user opens the list beside "Load from File" and picks with a key.
+    auto pick = [&](Qt::Key key) {
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (!menu) qFatal("the recent designs are not offered");
+            for (QAction* a : menu->actions()) offered << a->text();
+            QTest::keyClick(menu, key);
+        });
+        QTest::mouseClick(control<QWidget>(main, "MainRecentBtn"), Qt::LeftButton);
+        return offered;
+    };
+    const QString a = QDir::toNativeSeparators(dir.filePath("A.vfd"));
+    const QString b = QDir::toNativeSeparators(dir.filePath("B.vfd"));
+    QCOMPARE(pick(Qt::Key_2), (QStringList{"&1  " + b, "&2  " + a}));
+    QCOMPARE(app.context.project().iconTable[0].nameText(), std::string("A"));
+    QCOMPARE(main->statusLine()->message(), QStringLiteral("Loaded ") + a);
+
+    // A design that is gone is told once and leaves the list.
+    QVERIFY(QFile::remove(dir.filePath("B.vfd")));
+    QCOMPARE(pick(Qt::Key_2), (QStringList{"&1  " + a, "&2  " + b}));
+    QCOMPARE(app.dialogs.texts("message").size(), 1);
+    QCOMPARE(app.context.project().iconTable[0].nameText(), std::string("A"));
+    QCOMPARE(app.context.settings->recentDesigns(), QStringList{dir.filePath("A.vfd")});
+}
+
+void MainFormTest::linkStateShowsThatNothingWasSent() {
+    SerialLink link;
+    AppFixture app(false, &link, &link);
+    TMainForm* main = app.windows->mainForm.get();
+    QCOMPARE(main->linkState()->message(), QStringLiteral("No port open"));
+    // "Turn All On" with no port: no box, and the state says so.
+    TVFDForm* panel = app.windows->vfdForm.get();
+    panel->show();
+    QTest::mouseClick(button(panel, "Button4"), Qt::LeftButton);
+    QTRY_COMPARE(main->linkState()->message(),
+                 QStringLiteral("No port open; nothing sent (6 bytes)"));
+    QVERIFY(app.dialogs.shown.empty());
 }
 
 QTEST_MAIN(MainFormTest)

@@ -86,7 +86,16 @@ QByteArray bytes(std::initializer_list<int> values) {
 
 const QString kOpenError =
     QStringLiteral("Please check if RS232 COM has been used or this port not exist!");
-const QString kRestart = QStringLiteral("Please Close all RS232 Tool, and restart Lumadex!");
+
+// The one box for a port that is not there: the link's text, then the
+// device and the system's reason.
+QString absentText(const QString& device) {
+    return kOpenError + QStringLiteral(
+                            "\n\n\"%1\" cannot be opened: No such file or directory. "
+                            "Check that the board's adapter is plugged in; the port "
+                            "list offers the serial ports there are now.")
+                            .arg(device);
+}
 
 }  // namespace
 
@@ -98,6 +107,7 @@ private slots:
     void pickingTheOpenPortAgainSendsNothing();
     void theOpenDeviceUnderAnotherSpellingIsLeftAlone();
     void failedOpenIsReportedAndTheProgramGoesOn();
+    void typedPortThatCannotBeOpenedKeepsTheWorkingLink();
     void farEndClosingMidSession();
     void lostPortStaysOnTheListToBePickedAgain();
     void failedReopenAfterTheFileDialogs();
@@ -225,9 +235,10 @@ void PortBoxTest::failedOpenIsReportedAndTheProgramGoesOn() {
         app.dialogs.shown.clear();
         app.board.clear();
         typePort(app, typed);
-        QCOMPARE(app.dialogs.texts("error"), QStringList{kOpenError});
-        QCOMPARE(app.dialogs.texts("message"), QStringList{kRestart});
-        QCOMPARE(app.dialogs.shown[0].kind, QStringLiteral("error"));
+        // One box naming the device and why; nothing asks for a restart of
+        // a program that goes on.
+        QCOMPARE(app.dialogs.texts("error"), QStringList{absentText(typed.trimmed())});
+        QCOMPARE(app.dialogs.shown.size(), size_t(1));
         QVERIFY(!link.isOpen());
         // The text stays to be mended, but is no entry of the list.
         QCOMPARE(portBox(app)->currentText(), typed.trimmed());
@@ -250,12 +261,41 @@ void PortBoxTest::failedOpenIsReportedAndTheProgramGoesOn() {
     const QString notALine = dir.filePath("not-a-line");
     QFile(notALine).open(QIODevice::WriteOnly);
     typePort(app, notALine);
-    QCOMPARE(
-        app.dialogs.texts("error"),
-        QStringList{QString::fromStdString(lumadex::linkErrorText(lumadex::kLinkErrorSettings))});
-    QVERIFY(!link.isOpen());
+    const QStringList errors = app.dialogs.texts("error");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(
+                 QString::fromStdString(lumadex::linkErrorText(lumadex::kLinkErrorSettings)) +
+                 QStringLiteral("\n\n\"") + notALine + QStringLiteral("\" took no serial line")),
+             qPrintable(errors[0]));
+    // The board's link stays: the file was tried before it was let go.
+    QVERIFY(link.isOpen());
+    QCOMPARE(portBox(app)->currentText(), board.path());
+    QVERIFY(link.CloseLink());
     typePort(app, board.path());
     QVERIFY(link.isOpen());
+}
+
+void PortBoxTest::typedPortThatCannotBeOpenedKeepsTheWorkingLink() {
+    PtyBoard board;
+    SerialLink link;
+    AppFixture app(false, &link, &link);
+    typePort(app, board.path());
+    QVERIFY(link.isOpen());
+    QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
+
+    typePort(app, QStringLiteral("/dev/ttyNOPE"));
+    QVERIFY(link.isOpen());
+    QCOMPARE(link.portName(), board.path());
+    // The box shows the open port again; the typo is no entry.
+    QCOMPARE(portBox(app)->currentText(), board.path());
+    QCOMPARE(entries(portBox(app)), QStringList{board.path()});
+    QCOMPARE(app.dialogs.texts("error"), QStringList{absentText("/dev/ttyNOPE")});
+    QCOMPARE(app.dialogs.shown.size(), size_t(1));
+    // The board heard nothing of it, and the link still carries commands
+    // and reports.
+    QCOMPARE(board.takeUntilMarker(link), QByteArray());
+    board.send(bytes({0x00, 0x00, 0x0F, 0x0F, 0x1C, 0x00}));
+    QTRY_COMPARE_WITH_TIMEOUT(app.windows->vfdKeyForm->editor().receivedKeyCode(), 0x1C, kWait);
 }
 
 void PortBoxTest::farEndClosingMidSession() {
@@ -337,10 +377,12 @@ void PortBoxTest::failedReopenAfterTheFileDialogs() {
     app.dialogs.fileNames.push_back(dir.filePath("panel.vfd"));
     click(app, "MainSaveBtn");
     QVERIFY(QFileInfo::exists(dir.filePath("panel.vfd")));
-    QCOMPARE(app.dialogs.texts("error"), QStringList{kOpenError});
-    QCOMPARE(app.dialogs.texts("message"),
-             QStringList{
-                 "Please Close all RS232 Tool, and re-start Lumadex, or re-start your computer"});
+    // One box that says what is wrong; the program goes on without a word
+    // about starting it again.
+    QCOMPARE(app.dialogs.texts("error"),
+             QStringList{kOpenError + QStringLiteral("\n\nNo serial port has been chosen yet: "
+                                                     "pick one in the port list.")});
+    QCOMPARE(app.dialogs.texts("message"), QStringList());
     QVERIFY(!link.isOpen());
 
     // With a port open, save and load close it and open it again.

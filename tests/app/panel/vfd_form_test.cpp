@@ -468,6 +468,7 @@ void VfdFormTest::whileARunPlaysOnlyStopTurnAllOffAndClosingAreTaken() {
         {e.form, "DriverBox"},   {e.form, "ModeListBox"}, {e.form, "VFDConPage"},
         {e.form, "Button4"},     {e.form, "UndoBtn"},     {main, "MainLoadBtn"},
         {main, "MainMakeBtn"},   {main, "Button2"},       {main, "PortBox"},
+        {main, "MainRecentBtn"},
         {keys, "VKeyAssBtn"},    {keys, "Button1"},       {keys, "Led1Box"},
         {irKeys, "IRAssignBtn"}, {irKeys, "Button1"},
     };
@@ -475,6 +476,8 @@ void VfdFormTest::whileARunPlaysOnlyStopTurnAllOffAndClosingAreTaken() {
     e.startShowText();
     for (const Control& c : taken) QVERIFY2(e.enabled(c.window, c.name), c.name);
     for (const Control& c : refused) QVERIFY2(!e.enabled(c.window, c.name), c.name);
+    // Nor does Ctrl+O load a design meanwhile.
+    QVERIFY(!main->findChild<QAction*>(QStringLiteral("OpenAction"))->isEnabled());
     // Neither a grid click nor Ctrl+Z gets through.
     clickCell(e.form, 63 * 8 + 1);
     QVERIFY(!e.form->session().grid().cellOn(63 * 8));
@@ -484,6 +487,7 @@ void VfdFormTest::whileARunPlaysOnlyStopTurnAllOffAndClosingAreTaken() {
 
     QVERIFY(QTest::qWaitFor([&] { return !e.runner().playing(); }));
     for (const Control& c : refused) QVERIFY2(e.enabled(c.window, c.name), c.name);
+    QVERIFY(main->findChild<QAction*>(QStringLiteral("OpenAction"))->isEnabled());
     QVERIFY(!e.enabled(e.form, "ShowStopBtn"));
     QVERIFY(e.progress().isEmpty());
     // What is off for reasons of its own stays off.

@@ -74,6 +74,7 @@ TEST(ProjectDocument, SaveAndLoadMarkTheDesignSavedBesideTheFile) {
     ASSERT_TRUE(doc.save(roundabout)) << doc.save(roundabout).message();
     EXPECT_FALSE(doc.changed());
     EXPECT_EQ(doc.projectFolder(), dir.path() / "panels");
+    EXPECT_EQ(doc.file(), dir.path() / "panels" / "front.vfd");
     EXPECT_EQ(doc.headerFolder("/work/current"), dir.path() / "panels");
 
     // Another design in memory, then the file again: the file's design, unchanged.
@@ -95,6 +96,7 @@ TEST(ProjectDocument, SaveAndLoadMarkTheDesignSavedBesideTheFile) {
     EXPECT_FALSE(otherDoc.changed());
     EXPECT_EQ(other.wheelTable[0].ramAddress, 0x11);
     EXPECT_EQ(otherDoc.projectFolder(), dir.path() / "text");
+    EXPECT_EQ(otherDoc.file(), dir.path() / "text" / "front.json");
 }
 
 TEST(ProjectDocument, AChosenHeaderFolderLastsUntilTheNextLoad) {
@@ -133,6 +135,7 @@ TEST(ProjectDocument, FailuresLeaveTheDocumentAsItWas) {
         EXPECT_FALSE(s.message().empty());
         EXPECT_TRUE(doc.changed());
         EXPECT_TRUE(doc.projectFolder().empty());
+        EXPECT_TRUE(doc.file().empty());
     }
 
     // A damaged file (too short) is refused; the design and its state stay.

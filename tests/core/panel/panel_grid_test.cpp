@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "support/recording_board.h"
@@ -291,6 +292,83 @@ TEST_F(PanelGridTest, SetRowFollowsTheDriverColumns) {
     forget();
     grid.setRow(64, true);
     EXPECT_TRUE(board.bytes.empty());
+}
+
+// A grid of its own for each case of a table.
+struct GridRig {
+    ProjectHeader header;
+    test::RecordingBoard board;
+    ReceiveFrame frame;
+    PanelGrid grid{header, board, frame};
+    void use(int driverIc, int modeSet) {
+        header.driverIc = static_cast<std::uint8_t>(driverIc);
+        header.modeSet = static_cast<std::uint8_t>(modeSet);
+    }
+};
+
+TEST(PanelGridImage, CommandsRewriteTheImageIntoABoardOfUnknownRam) {
+    struct Case {
+        const char* what;
+        void (*light)(GridRig&);
+        int commands;  // active bytes plus lit bytes beyond them
+    };
+    const Case cases[] = {
+        {"dark, 16312 mode 3: the 14 active bytes", [](GridRig&) {}, 14},
+        {"cells and a label",
+         [](GridRig& r) {
+             r.grid.setGridCell(0x05 * 8 + 7, true);
+             r.grid.setGridCell(0x05 * 8 + 0, true);
+             r.grid.addressLabelClick(0x0A);
+         },
+         14},
+        {"Turn All On with an LCD driver: the low nibbles",
+         [](GridRig& r) {
+             r.use(3, 0x00);
+             r.grid.turnAllOn();
+         },
+         32},
+        {"bytes left lit beyond a smaller geometry",
+         [](GridRig& r) {
+             r.use(0, 0x0F);  // 48 bytes
+             r.grid.turnAllOn();
+             r.grid.setGridCell(63 * 8 + 7, true);
+             r.use(0, 0x07);  // 24 bytes; 24..47 and 63 stay lit
+         },
+         24 + 24 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridRig r;
+        test::RecordingGridListener listener{r.board};
+        c.light(r);
+        r.board.clear();
+        r.grid.addListener(&listener);
+        const auto image = r.grid.displayImage();
+        const std::vector<BoardCommand> commands = r.grid.imageCommands();
+        EXPECT_EQ(static_cast<int>(commands.size()), c.commands);
+        for (std::size_t i = 1; i < commands.size(); ++i)
+            ASSERT_LT(commands[i - 1].a, commands[i].a);
+        // Whatever a board's RAM held after its power cycle, the active
+        // bytes and every lit byte are the image once the commands ran.
+        for (const std::uint8_t before : {0x00, 0xA5, 0xFF}) {
+            std::array<std::uint8_t, kRamBytes> ram;
+            ram.fill(before);
+            for (const BoardCommand& command : commands) {
+                ASSERT_EQ(command.code, kCmdWriteRam);
+                ASSERT_LT(command.a, kRamBytes);
+                ram[command.a] = command.b;
+            }
+            for (int a = 0; a < kRamBytes; ++a) {
+                if (a < r.grid.activeByteCount() || image[a] != 0) {
+                    ASSERT_EQ(ram[a], image[a]) << a;
+                }
+            }
+        }
+        // Working them out sends nothing and changes nothing.
+        EXPECT_TRUE(r.board.bytes.empty());
+        EXPECT_TRUE(listener.cells.empty());
+        EXPECT_EQ(r.grid.displayImage(), image);
+    }
 }
 
 }  // namespace

@@ -48,6 +48,26 @@ TEST(PanelSession, SetAsCrossDirectTakesTheMenusAddressAndTheSelectedMessage) {
     EXPECT_TRUE(r.session.texts().crossMarks().empty());
 }
 
+TEST(PanelSession, RestoreCommandsSetTheDesignsModeThenWriteTheImage) {
+    SessionRig r;
+    r.document.apply({"Mode", DesignTable::Settings, -1}, [](Project& p) {
+        p.header.driverIc = 0;
+        p.header.modeSet = 0x0B;
+        p.header.keyScanSize = 40;
+        return EditOutcome::done();
+    });
+    r.session.grid().setGridCell(0x02 * 8 + 1, true);
+    r.board.clear();
+
+    const std::vector<BoardCommand> commands = r.session.restoreCommands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.front(), (BoardCommand{kCmdSetDisplayMode, 0x0B, 40}));
+    const std::vector<BoardCommand> image = r.session.grid().imageCommands();
+    EXPECT_EQ(std::vector<BoardCommand>(commands.begin() + 1, commands.end()), image);
+    EXPECT_EQ(image[2], (BoardCommand{kCmdWriteRam, 0x02, 0x40}));
+    EXPECT_TRUE(r.board.bytes.empty());
+}
+
 TEST(PanelSession, EveryGridListenerHearsEveryChange) {
     SessionRig r;
     test::RecordingGridListener window{r.board};

@@ -65,6 +65,8 @@ void CharPage::buildControls() {
     makeNameBox(charEdit_, lumadex::CharEditor::kNameLength);
     charEdit_->setGeometry(8, 348, 180, 22);
     labelFor(charEdit_, "Input Char", 8, 330, this);
+    // Enter in the name box adds, as "Add Char" does.
+    connect(charEdit_, &QLineEdit::returnPressed, this, &CharPage::AddCharBtnClick);
 
     buildButtons<CharPage>(
         this, this,

@@ -54,6 +54,8 @@ void FontPage::buildControls() {
     makeNameBox(nameEdit_, lumadex::kDigitNameLength);
     nameEdit_->setGeometry(266, 70, 146, 21);
     addBuddyLabel(this, QStringLiteral("Input Font Edit"), nameEdit_, {266, 52, 146, 16});
+    // Enter in the name box adds, as "Add" does.
+    connect(nameEdit_, &QLineEdit::returnPressed, this, &FontPage::FontAddBtnClick);
 
     sizeBox_ = new QComboBox(this);
     sizeBox_->setObjectName(QStringLiteral("FontSizeComBox"));

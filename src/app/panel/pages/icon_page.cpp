@@ -39,6 +39,8 @@ void IconPage::buildControls() {
     makeNameBox(nameEdit_, lumadex::kIconNameLength);
     nameEdit_->setGeometry(180, 72, 196, 21);
     addBuddyLabel(this, QStringLiteral("Input Icon Name"), nameEdit_, {180, 54, 196, 16});
+    // Enter in the name box adds, as "Add Icon" does.
+    connect(nameEdit_, &QLineEdit::returnPressed, this, &IconPage::IconAddBtnClick);
 
     buildButtons<IconPage>(
         this, this,

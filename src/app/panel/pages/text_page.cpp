@@ -11,6 +11,7 @@
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
 #include "app/widgets/name_box.h"
+#include "app/widgets/tab_order.h"
 #include "core/panel/panel_session.h"
 
 using lumadex::Selection;
@@ -47,6 +48,8 @@ void TextPage::buildControls() {
     makeNameBox(textEdit_, lumadex::TextEditor::kNameLength);
     textEdit_->setGeometry(8, 262, 128, 22);
     labelFor(textEdit_, "Input new text", 8, 244, this);
+    // Enter in the name box adds, as "Add Text" does.
+    connect(textEdit_, &QLineEdit::returnPressed, this, &TextPage::TxtAddBtnClick);
 
     arrayList_ = new ClickListBox(this);
     arrayList_->setObjectName(QStringLiteral("TxtArrayListBox"));
@@ -87,6 +90,11 @@ void TextPage::buildControls() {
     dispList_->setObjectName(QStringLiteral("TxtDispList"));
     dispList_->setReadOnly(true);
     dispList_->setGeometry(142, 372, 270, 44);
+
+    orderTabs(this,
+              {"TextListBox", "InTxtEdit", "TxtAddBtn", "DelTxBtn", "ChanNamrBtn", "Button3",
+               "TxtClrAllBtn", "ShowCrossBtn", "TxtArrayListBox", "TxtDispList", "TxtCharSelBox",
+               "TxtCharListBox", "TxtUpdBtn", "TxtClrCharBtn", "TurnOnBtn", "TxtShowCharBtn"});
 }
 
 lumadex::TextEditor& TextPage::editor() {
@@ -122,6 +130,7 @@ void TextPage::fillArray(int message) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    arrayList_->showCutTextsAsToolTips();
 }
 
 void TextPage::render(Selection select, Selection line) {

@@ -93,6 +93,7 @@ private slots:
     void segmentSizeWarning();
     void crossDirectFromTheLabelMenu();
     void aLoadLeavesNoMessageSelected();
+    void longNamesAreReadableWhole();
 };
 
 void TextPageTest::controlsAndEnteringThePage() {
@@ -378,6 +379,29 @@ void TextPageTest::aLoadLeavesNoMessageSelected() {
     QVERIFY(f.menuOnLabel(0x05, "SetDir"));
     QCOMPARE(f.messages().last(), QStringLiteral("Please select text !"));
     QCOMPARE(f.app.context.project().header.crossDirectSet, 0);
+}
+
+void TextPageTest::longNamesAreReadableWhole() {
+    TextPageFixture f;
+    // A character name as long as the field holds, in a message's first cell.
+    const std::string longName(20, 'W');
+    f.app.arrange([&](lumadex::Project& p) {
+        p.char14Table[1].setName(longName);
+        p.char14Table[2].setName("b");
+        p.textTable[0].cells[0] = 101;
+    });
+    clickItem(f.texts(), 0);
+    // Wider than the lists: the whole text is the row's tooltip; a row that
+    // fits has none.
+    QListWidgetItem* character = f.chars()->item(1);
+    QCOMPARE(character->text(), QString::fromStdString(longName));
+    QCOMPARE(character->toolTip(), character->text());
+    QCOMPARE(f.chars()->item(2)->toolTip(), QString());
+    QListWidgetItem* cell = f.array()->item(0);
+    QCOMPARE(cell->text(),
+             QStringLiteral("(1) ") + QString::fromStdString(longName) + QStringLiteral("  (14)"));
+    QCOMPARE(cell->toolTip(), cell->text());
+    QCOMPARE(f.array()->item(1)->toolTip(), QString());
 }
 
 QTEST_MAIN(TextPageTest)
