@@ -240,7 +240,7 @@ void TMainForm::buildControls() {
 
     orderTabs(this, {"PortBox", "VFDBtn", "Button1", "Button4", "MainSaveBtn", "MainLoadBtn",
                      "MainRecentBtn", "MainMakeBtn", "Button2", "Button3", "MainCheckBtn",
-                     "ListBox1", "MainHistoryBtn"});
+                     "MainViewBtn", "ListBox1", "MainHistoryBtn"});
 
     // The labels name the port box and the receive list.
     label3->setBuddy(portBox_);

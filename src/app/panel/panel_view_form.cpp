@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/context/app_context.h"
+#include "app/widgets/escape_closes.h"
 #include "app/widgets/panel_picture_view.h"
 #include "core/panel/grid_cell.h"
 #include "core/panel/panel_session.h"
@@ -24,6 +25,7 @@ TPanelViewForm::TPanelViewForm(AppContext& context, lumadex::PanelSession& sessi
     : QWidget(parent, Qt::Window), session_(session) {
     setObjectName(QStringLiteral("PanelViewForm"));
     setWindowTitle(QStringLiteral("Panel View"));
+    closeOnEscape(this);
     // The view sits beside the panel editor, which has the focus while the
     // user works: hovering still names what is under the mouse.
     setAttribute(Qt::WA_AlwaysShowToolTips);

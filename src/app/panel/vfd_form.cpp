@@ -338,7 +338,11 @@ void TVFDForm::showRunPlaying(bool playing) {
     // Stop first, so that the focus leaving a control disabled here can
     // land on it.
     stopBtn_->setEnabled(playing);
+    // Esc stops a run while one plays and closes the window otherwise; two
+    // live shortcuts on one key would leave it doing neither.
     stopKey_->setEnabled(playing);
+    if (auto* close = findChild<QAction*>(QStringLiteral("CloseOnEscape")))
+        close->setEnabled(!playing);
     for (QWidget* control :
          std::initializer_list<QWidget*>{driverBox_, modeListBox_, pages_, ramGrid_, turnAllOnBtn_})
         control->setEnabled(!playing);

@@ -436,6 +436,8 @@ void VfdFormTest::escStopsAShowRunAfterItsThirdCommand() {
     pressChord(e.form, Qt::Key_Escape, Qt::NoModifier);
     QVERIFY(!e.runner().playing());
     QCOMPARE(e.progress(), QStringLiteral("stopped at step 6 of 44"));
+    // That Esc stopped the run and left the window open; the next one closes it.
+    QVERIFY(e.form->isVisible());
     // Longer than the rest of the run would take: nothing more is sent, and
     // the display stays as the run left it.
     QTest::qWait(500);
@@ -446,6 +448,8 @@ void VfdFormTest::escStopsAShowRunAfterItsThirdCommand() {
     QVERIFY(cell(e.form, 0x0C * 8 + 8)->isChecked());
     QVERIFY(e.enabled(e.form, "TurnOnBtn"));
     QVERIFY(!e.enabled(e.form, "ShowStopBtn"));
+    pressChord(e.form, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(!e.form->isVisible());
 }
 
 void VfdFormTest::whileARunPlaysOnlyStopTurnAllOffAndClosingAreTaken() {
@@ -465,12 +469,10 @@ void VfdFormTest::whileARunPlaysOnlyStopTurnAllOffAndClosingAreTaken() {
         {main, "Button3"},        {keys, "VKeyClsBtn"}, {irKeys, "BitBtn4"},
     };
     const Control refused[] = {
-        {e.form, "DriverBox"},   {e.form, "ModeListBox"}, {e.form, "VFDConPage"},
-        {e.form, "Button4"},     {e.form, "UndoBtn"},     {main, "MainLoadBtn"},
-        {main, "MainMakeBtn"},   {main, "Button2"},       {main, "PortBox"},
-        {main, "MainRecentBtn"},
-        {keys, "VKeyAssBtn"},    {keys, "Button1"},       {keys, "Led1Box"},
-        {irKeys, "IRAssignBtn"}, {irKeys, "Button1"},
+        {e.form, "DriverBox"}, {e.form, "ModeListBox"}, {e.form, "VFDConPage"}, {e.form, "Button4"},
+        {e.form, "UndoBtn"},   {main, "MainLoadBtn"},   {main, "MainMakeBtn"},  {main, "Button2"},
+        {main, "PortBox"},     {main, "MainRecentBtn"}, {keys, "VKeyAssBtn"},   {keys, "Button1"},
+        {keys, "Led1Box"},     {irKeys, "IRAssignBtn"}, {irKeys, "Button1"},
     };
 
     e.startShowText();
