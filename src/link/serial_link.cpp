@@ -1,12 +1,9 @@
 #include "link/serial_link.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QSerialPort>
-#include <QTimer>
 #include <thread>
 
 #include "core/board/line_settings.h"
@@ -187,20 +184,17 @@ void SerialLink::WriteByte(std::uint8_t b) {
     port_->flush();
 }
 
-void SerialLink::Pause(std::chrono::microseconds duration) {
+void SerialLink::PauseBegins(std::chrono::microseconds /*duration*/) {
     // What the driver could not take yet goes first, so the pause falls
     // between the bytes on the line and not only between the calls.
     if (isOpen()) port_->flush();
-    // The window thread waits here during a Show run: it keeps painting and
-    // handling received bytes, while the user's input waits until the run
-    // ends.
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(duration);
-    if (ms.count() > 0 && QCoreApplication::instance()) {
-        QEventLoop wait;
-        QTimer::singleShot(ms, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-        if (isOpen()) port_->flush();
-    } else {
-        std::this_thread::sleep_for(duration);
-    }
+}
+
+void SerialLink::Pause(std::chrono::microseconds duration) {
+    // Only short pauses block in the program (the link reset's few
+    // milliseconds); Show runs wait on a timer and never come here.
+    PauseBegins(duration);
+    if (duration.count() <= 0) return;
+    std::this_thread::sleep_for(duration);
+    if (isOpen()) port_->flush();
 }

@@ -61,6 +61,7 @@ public:
 
     void WriteByte(std::uint8_t b) override;
     void Pause(std::chrono::microseconds duration) override;
+    void PauseBegins(std::chrono::microseconds duration) override;
 
 signals:
     // Bytes as they arrived, oldest first; one signal per chunk the port read.

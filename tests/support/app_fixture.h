@@ -2,6 +2,7 @@
 // scripted dialogs and a board that records bytes instead of sending them.
 #pragma once
 
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,12 @@ struct AppFixture {
                                    edit(p);
                                    return lumadex::EditOutcome::done();
                                });
+    }
+
+    // Waits, as the user does, until the Show run that plays has ended; true
+    // when it has (at once when none plays).
+    bool showRunEnded() {
+        return QTest::qWaitFor([this] { return !windows->showRunner->playing(); });
     }
 
     ScriptedDialogs dialogs;

@@ -1,4 +1,7 @@
 // A board for tests: records every byte and every pause instead of sending.
+// A pause waited out by the caller (PauseBegins) is recorded as one the board
+// waits itself, so that a run paced by a timer reads the same as one that
+// blocks.
 #pragma once
 
 #include <chrono>
@@ -17,6 +20,7 @@ public:
         pauses.push_back(d);
         pauseAfterByte.push_back(bytes.size());
     }
+    void PauseBegins(std::chrono::microseconds d) override { Pause(d); }
     void clear() {
         bytes.clear();
         pauses.clear();

@@ -111,6 +111,21 @@ void DesignUndoStack::addShortcuts(QWidget* window) {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     window->addAction(undo);
     window->addAction(redo);
+    // The stack enables the actions as its steps allow; a lock has the last
+    // word (these run after the stack's own connections).
+    auto follow = [this, undo, redo] {
+        undo->setEnabled(canUndo() && !locked_);
+        redo->setEnabled(canRedo() && !locked_);
+    };
+    connect(this, &QUndoStack::canUndoChanged, undo, follow);
+    connect(this, &QUndoStack::canRedoChanged, undo, follow);
+    connect(this, &DesignUndoStack::lockedChanged, undo, follow);
+}
+
+void DesignUndoStack::setLocked(bool locked) {
+    if (locked_ == locked) return;
+    locked_ = locked;
+    emit lockedChanged(locked);
 }
 
 void DesignUndoStack::addButtons(QWidget* parent, const QRect& undoPlace, const QRect& redoPlace) {
@@ -127,13 +142,14 @@ void DesignUndoStack::addButtons(QWidget* parent, const QRect& undoPlace, const 
     connect(undo, &QPushButton::clicked, this, &QUndoStack::undo);
     connect(redo, &QPushButton::clicked, this, &QUndoStack::redo);
     auto follow = [this, undo, redo] {
-        undo->setEnabled(canUndo());
-        redo->setEnabled(canRedo());
+        undo->setEnabled(canUndo() && !locked_);
+        redo->setEnabled(canRedo() && !locked_);
         undo->setToolTip(canUndo() ? QStringLiteral("Undo ") + undoText() : QString());
         redo->setToolTip(canRedo() ? QStringLiteral("Redo ") + redoText() : QString());
     };
     connect(this, &QUndoStack::indexChanged, undo, follow);
     connect(this, &QUndoStack::undoTextChanged, undo, follow);
     connect(this, &QUndoStack::redoTextChanged, undo, follow);
+    connect(this, &DesignUndoStack::lockedChanged, undo, follow);
     follow();
 }

@@ -38,6 +38,14 @@ public:
     // line edit) leaves the undo and redo keys to its window's actions.
     static void leaveUndoKeysToWindow(QWidget* edit);
 
+    // While locked (a Show run plays) no step is taken back or made again:
+    // the actions, the buttons and the History window's list are disabled.
+    void setLocked(bool locked);
+    bool locked() const { return locked_; }
+
+signals:
+    void lockedChanged(bool locked);
+
 private:
     class StepCommand;
     friend class StepCommand;
@@ -54,4 +62,5 @@ private:
     // While the stack is being made to match the history, its commands do
     // nothing: the document already stands where they would take it.
     bool following_ = false;
+    bool locked_ = false;
 };

@@ -15,6 +15,7 @@
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
+#include "app/widgets/named_controls.h"
 #include "app/widgets/report_box.h"
 #include "app/widgets/tab_order.h"
 #include "core/board/hex_byte.h"
@@ -194,4 +195,9 @@ void TIRKeyForm::Button1Click() {
 
 void TIRKeyForm::BitBtn4Click() {
     hide();
+}
+
+void TIRKeyForm::showRunPlaying(bool playing) {
+    setNamedControlsEnabled(
+        this, {"IRAssignBtn", "IRClrBtn", "IRAddBtn", "IRChangeName", "Button1"}, !playing);
 }

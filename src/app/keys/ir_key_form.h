@@ -22,6 +22,7 @@ public:
     void projectLoaded() override;
     // The slots, the key names and the custom codes.
     bool showRecord(lumadex::DesignTable table, int record) override;
+    void showRunPlaying(bool playing) override;
 
     lumadex::IrKeyEditor& editor() { return editor_; }
 

@@ -50,6 +50,9 @@ public:
     // After an undo or redo: brings the window forward with the record of
     // the table selected; false when the window shows no such record.
     virtual bool showRecord(lumadex::DesignTable table, int record) = 0;
+    // A Show run of the panel editor began or ended: while it plays, the
+    // window assigns, names and sends nothing.
+    virtual void showRunPlaying(bool playing) = 0;
 
 protected:
     // Builds the shared controls; the window connects them to its handlers.

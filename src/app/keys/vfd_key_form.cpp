@@ -17,6 +17,7 @@
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/latin1_text.h"
+#include "app/widgets/named_controls.h"
 #include "app/widgets/report_box.h"
 #include "app/widgets/tab_order.h"
 
@@ -195,4 +196,11 @@ void TVFDKeyForm::Button1Click() {
 
 void TVFDKeyForm::VKeyClsBtnClick() {
     hide();
+}
+
+void TVFDKeyForm::showRunPlaying(bool playing) {
+    setNamedControlsEnabled(this,
+                            {"VKeyAssBtn", "VKeyClrtBtn", "VKAddBtn", "VFDChange", "Button1",
+                             "Led1Box", "Led2Box", "Led3Box", "Led4Box", "LedBox5"},
+                            !playing);
 }

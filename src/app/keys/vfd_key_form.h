@@ -24,6 +24,7 @@ public:
     void projectLoaded() override;
     // The slots and the key names.
     bool showRecord(lumadex::DesignTable table, int record) override;
+    void showRunPlaying(bool playing) override;
 
     lumadex::VfdKeyEditor& editor() { return editor_; }
 

@@ -6,16 +6,30 @@
 AppWindows::AppWindows(AppContext& context) : context_(context) {
     panel = std::make_unique<lumadex::PanelSession>(context.document, *context.board,
                                                     context.receiveFrame);
+    showRunner = std::make_unique<ShowRunner>(panel->grid(), *context.board);
+    panel->setPlayback(showRunner.get());
+    // Before anyone tells the user: a run ends as soon as its port is gone.
+    if (context.link)
+        QObject::connect(context.link, &SerialLink::linkLost, showRunner.get(), &ShowRunner::stop);
     keyNames = std::make_unique<lumadex::KeyNameEditor>(context.document);
     vfdKeys = std::make_unique<lumadex::VfdKeyEditor>(context.document, *keyNames, *context.board,
                                                       context.receiveFrame);
     irKeys = std::make_unique<lumadex::IrKeyEditor>(context.document, *keyNames, *context.board,
                                                     context.receiveFrame);
     mainForm = std::make_unique<TMainForm>(context);
-    vfdForm = std::make_unique<TVFDForm>(context, *panel);
+    vfdForm = std::make_unique<TVFDForm>(context, *panel, *showRunner);
     vfdKeyForm = std::make_unique<TVFDKeyForm>(context, *keyNames, *vfdKeys);
     irKeyForm = std::make_unique<TIRKeyForm>(context, *keyNames, *irKeys);
     mainForm->setToolWindows(vfdForm.get(), vfdKeyForm.get(), irKeyForm.get());
+    ShowRunner* runner = showRunner.get();
+    QObject::connect(runner, &ShowRunner::playingChanged, &context.undoStack,
+                     &DesignUndoStack::setLocked);
+    QObject::connect(runner, &ShowRunner::playingChanged, mainForm.get(),
+                     &TMainForm::showRunPlaying);
+    QObject::connect(runner, &ShowRunner::playingChanged, vfdKeyForm.get(),
+                     &KeyForm::showRunPlaying);
+    QObject::connect(runner, &ShowRunner::playingChanged, irKeyForm.get(),
+                     &KeyForm::showRunPlaying);
     receiveDispatcher = std::make_unique<ReceiveDispatcher>(
         context.receiveFrame, mainForm->receiveData(), *vfdKeys, *irKeys);
     if (context.link)
@@ -32,6 +46,8 @@ AppWindows::~AppWindows() {
     vfdKeyForm.reset();
     vfdForm.reset();
     mainForm.reset();
+    panel->setPlayback(nullptr);
+    showRunner.reset();
     irKeys.reset();
     vfdKeys.reset();
     keyNames.reset();

@@ -4,8 +4,11 @@
 // state persists between showings.
 //
 // Beside the windows live the core sessions they show: the panel session
-// (grid, setup, page editors) and the key editors. After an undo or a redo
-// the window that shows the changed record comes forward with it selected.
+// (grid, setup, page editors) and the key editors, and the show runner that
+// plays the panel editor's Show runs. After an undo or a redo the window
+// that shows the changed record comes forward with it selected. While a
+// Show run plays, no window takes an edit or a send; losing the port ends
+// the run.
 #pragma once
 
 #include <memory>
@@ -14,6 +17,7 @@
 #include "app/keys/vfd_key_form.h"
 #include "app/main/main_form.h"
 #include "app/main/receive_dispatcher.h"
+#include "app/panel/show_runner.h"
 #include "app/panel/vfd_form.h"
 #include "core/edit/document_listener.h"
 #include "core/keys/ir_key_editor.h"
@@ -30,6 +34,8 @@ public:
 
     // The panel editor's core: the grid, the setup and the page editors.
     std::unique_ptr<lumadex::PanelSession> panel;
+    // Plays the pages' Show runs on a timer, on the panel session's grid.
+    std::unique_ptr<ShowRunner> showRunner;
     // The key windows' state: the shared key names, the received key values
     // and the LEDs, which the key windows observe and the receive path feeds.
     std::unique_ptr<lumadex::KeyNameEditor> keyNames;

@@ -24,6 +24,10 @@ THistoryForm::THistoryForm(DesignUndoStack& stack, QWidget* parent) : QWidget(pa
     view_->setCleanIcon(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
     view_->setGeometry(8, 28, 304, 290);
     label->setBuddy(view_);
+    // No jump through the history while a Show run plays.
+    connect(&stack, &DesignUndoStack::lockedChanged, view_,
+            [this](bool locked) { view_->setEnabled(!locked); });
+    view_->setEnabled(!stack.locked());
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("HistoryCloseBtn"));

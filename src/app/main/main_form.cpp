@@ -34,6 +34,7 @@
 #include "app/panel/vfd_form.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
+#include "app/widgets/named_controls.h"
 #include "app/widgets/port_combo_box.h"
 #include "app/widgets/receive_list_view.h"
 #include "app/widgets/status_line.h"
@@ -222,6 +223,7 @@ void TMainForm::buildControls() {
         this, this,
         {
             {"MainHistoryBtn", "History", {288, 296, 73, 25}, &TMainForm::MainHistoryBtnClick},
+            {"MainViewBtn", "Panel View", {288, 52, 73, 25}, &TMainForm::MainViewBtnClick},
         });
     image1->setPixmap(discPicture(image1->size()));
 
@@ -238,7 +240,7 @@ void TMainForm::buildControls() {
 
     orderTabs(this, {"PortBox", "VFDBtn", "Button1", "Button4", "MainSaveBtn", "MainLoadBtn",
                      "MainRecentBtn", "MainMakeBtn", "Button2", "Button3", "MainCheckBtn",
-                     "ListBox1", "MainHistoryBtn"});
+                     "MainViewBtn", "ListBox1", "MainHistoryBtn"});
 
     // The labels name the port box and the receive list.
     label3->setBuddy(portBox_);
@@ -455,6 +457,23 @@ void TMainForm::MainCheckBtnClick() {
 
 void TMainForm::MainHistoryBtnClick() {
     showTool(historyForm());
+}
+
+void TMainForm::MainViewBtnClick() {
+    if (vfdForm_) vfdForm_->openPanelView();
+}
+
+void TMainForm::showRunPlaying(bool playing) {
+    setNamedControlsEnabled(
+        this, {"MainLoadBtn", "MainRecentBtn", "MainMakeBtn", "Button2", "PortBox"}, !playing);
+    if (auto* open = findChild<QAction*>(QStringLiteral("OpenAction"))) open->setEnabled(!playing);
+    // Where the link closes around the file dialog, a save sends the link
+    // reset when it opens the port again.
+    if (context_.ntPlatform) {
+        setNamedControlsEnabled(this, {"MainSaveBtn"}, !playing);
+        if (auto* save = findChild<QAction*>(QStringLiteral("SaveAction")))
+            save->setEnabled(!playing);
+    }
 }
 
 TCheckForm* TMainForm::checkForm() {

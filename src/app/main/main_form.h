@@ -48,6 +48,7 @@ public:
     void MainMakeBtnClick();
     void MainCheckBtnClick();
     void MainHistoryBtnClick();
+    void MainViewBtnClick();
     void Button2Click();
     void Button3Click();
     void PortBoxChange();
@@ -74,6 +75,9 @@ public:
     ReceiveDataModel& receiveData() { return *receiveData_; }
     // The open port stopped working and the link closed itself.
     void linkLost(const QString& portName);
+    // A Show run began or ended: while it plays, nothing here loads a
+    // design, makes the headers or sends to the board.
+    void showRunPlaying(bool playing);
     // The link opened a port that was lost or waited for by itself.
     void linkBack(const QString& device, bool restored);
 

@@ -1,10 +1,12 @@
 #include "app/panel/vfd_form.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -13,6 +15,8 @@
 #include "app/context/outcome_view.h"
 #include "app/panel/pages/page_list.h"
 #include "app/panel/pages/panel_page.h"
+#include "app/panel/panel_view_form.h"
+#include "app/panel/show_runner.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/edit_text_colour.h"
@@ -31,8 +35,9 @@ constexpr int kModeListHeight = 92;
 
 }  // namespace
 
-TVFDForm::TVFDForm(AppContext& context, lumadex::PanelSession& session, QWidget* parent)
-    : QWidget(parent), context_(context), session_(session) {
+TVFDForm::TVFDForm(AppContext& context, lumadex::PanelSession& session, ShowRunner& runner,
+                   QWidget* parent)
+    : QWidget(parent), context_(context), session_(session), runner_(runner) {
     setObjectName(QStringLiteral("VFDForm"));
     setWindowTitle(QStringLiteral("VFDForm"));
     buildControls();
@@ -40,6 +45,9 @@ TVFDForm::TVFDForm(AppContext& context, lumadex::PanelSession& session, QWidget*
     closeOnEscape(this);
     session_.grid().addListener(this);
     session_.document().addListener(this);
+    connect(&runner_, &ShowRunner::playingChanged, this, &TVFDForm::showRunPlaying);
+    connect(&runner_, &ShowRunner::progressed, this, &TVFDForm::showRunProgress);
+    connect(&runner_, &ShowRunner::stopped, this, &TVFDForm::showRunStopped);
 
     // digitCount 9, segmentSize 14 and fontCount 9 are the project's start
     // values already. The Char and Text pages' segment kinds (14) and their
@@ -60,7 +68,7 @@ TVFDForm::~TVFDForm() {
 }
 
 void TVFDForm::buildControls() {
-    setFixedSize(790, 584);
+    setFixedSize(790, 616);
 
     driverBox_ = new ClickListBox(this);
     driverBox_->setObjectName(QStringLiteral("DriverBox"));
@@ -78,13 +86,27 @@ void TVFDForm::buildControls() {
     modeEdit_->setReadOnly(true);
     modeEdit_->setGeometry(316, 8, 40, 21);
 
-    buildButtons<TVFDForm>(
+    const auto buttons = buildButtons<TVFDForm>(
         this, this,
         {
             {"Button4", "Turn All On", {362, 8, 76, 25}, &TVFDForm::TurnAllOnBtnClick},
             {"Button9", "Turn All Off", {362, 40, 76, 25}, &TVFDForm::TurnAllOffBtnClick},
             {"Button10", "Close Form", {362, 72, 76, 25}, &TVFDForm::Button2Click},
+            {"PanelViewBtn", "Panel View", {8, 584, 96, 25}, &TVFDForm::PanelViewBtnClick},
+            {"ShowStopBtn", "Stop", {362, 584, 76, 25}, &TVFDForm::ShowStopBtnClick},
         });
+    turnAllOnBtn_ = buttons[0];
+    stopBtn_ = buttons[4];
+    stopBtn_->setEnabled(false);
+    stopBtn_->setToolTip(QStringLiteral("Stop the Show run (Esc)"));
+    // Esc stops a run at once; the button's own shortcut would wait for its
+    // pressed look first.
+    stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stopKey_->setEnabled(false);
+    connect(stopKey_, &QShortcut::activated, this, &TVFDForm::ShowStopBtnClick);
+    progress_ = new QLabel(this);
+    progress_->setObjectName(QStringLiteral("ShowProgressLabel"));
+    progress_->setGeometry(112, 588, 244, 17);
     context_.undoStack.addButtons(this, {316, 40, 40, 25}, {316, 72, 40, 25});
 
     pages_ = new QTabWidget(this);
@@ -157,7 +179,7 @@ void TVFDForm::showPage(Page page) {
     pages_->setCurrentIndex(page);
 }
 
-bool TVFDForm::showRecord(lumadex::DesignTable table, int record) {
+bool TVFDForm::showRecord(lumadex::DesignTable table, int record, int line) {
     using lumadex::DesignTable;
     Page which = kPageCount;
     switch (table) {
@@ -199,7 +221,9 @@ bool TVFDForm::showRecord(lumadex::DesignTable table, int record) {
     raise();
     activateWindow();
     showPage(which);
-    if (table != DesignTable::Settings) page(which)->selectRecord(table, record);
+    if (table != DesignTable::Settings)
+        page(which)->selectRecord(
+            table, record, line >= 0 ? lumadex::Selection::row(line) : lumadex::Selection::keep());
     return true;
 }
 
@@ -260,7 +284,13 @@ void TVFDForm::VFDConPageChange() {
 }
 
 void TVFDForm::Button2Click() {
+    runner_.stop();
     hide();
+}
+
+void TVFDForm::closeEvent(QCloseEvent* event) {
+    runner_.stop();
+    QWidget::closeEvent(event);
 }
 
 void TVFDForm::CheckBox001Click(int cell) {
@@ -277,7 +307,54 @@ void TVFDForm::TurnAllOnBtnClick() {
 }
 
 void TVFDForm::TurnAllOffBtnClick() {
+    runner_.stop();
     session_.grid().turnAllOff();
+}
+
+void TVFDForm::PanelViewBtnClick() {
+    openPanelView();
+}
+
+void TVFDForm::ShowStopBtnClick() {
+    runner_.stop();
+}
+
+TPanelViewForm* TVFDForm::openPanelView() {
+    if (!panelView_) {
+        panelView_ = std::make_unique<TPanelViewForm>(context_, session_);
+        panelView_->openRecord = [this](lumadex::DesignTable table, int record, int line) {
+            showRecord(table, record, line);
+        };
+    }
+    if (panelView_->isMinimized())
+        panelView_->setWindowState(panelView_->windowState() & ~Qt::WindowMinimized);
+    panelView_->show();
+    panelView_->raise();
+    panelView_->activateWindow();
+    return panelView_.get();
+}
+
+void TVFDForm::showRunPlaying(bool playing) {
+    // Stop first, so that the focus leaving a control disabled here can
+    // land on it.
+    stopBtn_->setEnabled(playing);
+    // Esc stops a run while one plays and closes the window otherwise; two
+    // live shortcuts on one key would leave it doing neither.
+    stopKey_->setEnabled(playing);
+    if (auto* close = findChild<QAction*>(QStringLiteral("CloseOnEscape")))
+        close->setEnabled(!playing);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{driverBox_, modeListBox_, pages_, ramGrid_, turnAllOnBtn_})
+        control->setEnabled(!playing);
+    if (!playing) progress_->clear();
+}
+
+void TVFDForm::showRunProgress(int step, int count) {
+    progress_->setText(QStringLiteral("step %1 of %2").arg(step).arg(count));
+}
+
+void TVFDForm::showRunStopped(int step, int count) {
+    progress_->setText(QStringLiteral("stopped at step %1 of %2").arg(step).arg(count));
 }
 
 void TVFDForm::SetDirClick() {

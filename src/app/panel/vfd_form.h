@@ -3,9 +3,15 @@
 // wheel. The grid's state and every decision live in the core panel session;
 // the window mirrors the grid's reports into its controls and tells its
 // pages when the design changed.
+//
+// The pages' Show runs play on the show runner's timer. While one plays the
+// window shows how far it got, and takes nothing that would edit the design
+// or send to the board but "Stop" (or Esc), "Turn All Off" (which stops the
+// run first) and closing the window (which stops it too).
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "core/edit/design_change.h"
 #include "core/edit/document_listener.h"
@@ -13,12 +19,16 @@
 
 struct AppContext;
 class ClickListBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class PanelPage;
 class QPushButton;
+class QShortcut;
 class QTabWidget;
 class RamBitGrid;
+class ShowRunner;
+class TPanelViewForm;
 namespace lumadex {
 class PanelSession;
 }
@@ -28,7 +38,8 @@ class TVFDForm : public QWidget,
                  private lumadex::DocumentListener {
     Q_OBJECT
 public:
-    TVFDForm(AppContext& context, lumadex::PanelSession& session, QWidget* parent = nullptr);
+    TVFDForm(AppContext& context, lumadex::PanelSession& session, ShowRunner& runner,
+             QWidget* parent = nullptr);
     ~TVFDForm() override;
 
     // After a project load: show the "Font" page and follow the loaded
@@ -54,6 +65,17 @@ public:
     // page's selected message.
     void SetDirClick();
     void ClearAllCrossDirect1Click();
+    // "Panel View": the view of the lit panel, made the first time.
+    void PanelViewBtnClick();
+    // "Stop" (and Esc): ends the Show run that plays; nothing more is sent
+    // and the grid stays as the run left it.
+    void ShowStopBtnClick();
+
+    // The "Panel View" window, shown and brought forward; the main window's
+    // button opens it too.
+    TPanelViewForm* openPanelView();
+    // The window once it was opened; null before.
+    TPanelViewForm* panelView() const { return panelView_.get(); }
 
     // The pages of VFDConPage, in tab order.
     enum Page { kFontPage, kIconPage, kCharPage, kTextPage, kWheelPage, kPageCount };
@@ -66,8 +88,12 @@ public:
     PanelPage* openPage(Page which);
     // Brings the window forward on the page that shows a record of the
     // table, with the record selected (without the page refresh or the
-    // user's click handling); false when no page shows the table.
-    bool showRecord(lumadex::DesignTable table, int record);
+    // user's click handling), and on the Font page the segment line `line`
+    // when it is not -1; false when no page shows the table.
+    bool showRecord(lumadex::DesignTable table, int record, int line = -1);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -79,6 +105,11 @@ private:
     void fillModeList();
     void showModeSet();
     void redrawPages();
+    // A Show run began or ended: the controls that would edit or send are
+    // disabled for as long as it plays.
+    void showRunPlaying(bool playing);
+    void showRunProgress(int step, int count);
+    void showRunStopped(int step, int count);
 
     // PanelGridListener
     void cellChanged(int cell, bool on, lumadex::RamPair currentRamBit) override;
@@ -92,6 +123,7 @@ private:
 
     AppContext& context_;
     lumadex::PanelSession& session_;
+    ShowRunner& runner_;
 
     ClickListBox* driverBox_ = nullptr;
     ClickListBox* modeListBox_ = nullptr;
@@ -100,4 +132,11 @@ private:
     PanelPage* pageList_[kPageCount] = {};
     RamBitGrid* ramGrid_ = nullptr;
     QMenu* setDirMenu_ = nullptr;
+    QPushButton* turnAllOnBtn_ = nullptr;
+    QPushButton* stopBtn_ = nullptr;
+    QShortcut* stopKey_ = nullptr;
+    QLabel* progress_ = nullptr;
+    // A window of its own, not one that goes with the panel editor: it
+    // stays open when the editor is closed.
+    std::unique_ptr<TPanelViewForm> panelView_;
 };

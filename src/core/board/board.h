@@ -15,6 +15,11 @@ public:
     virtual void WriteByte(std::uint8_t b) = 0;
     // Blocks the caller for about this long so that the board keeps up.
     virtual void Pause(std::chrono::microseconds duration) = 0;
+    // A pause of this length begins now, and the caller waits it out on its
+    // own without blocking (the program's Show runs wait on a timer). The
+    // link hands what is still queued to the line first, so that the pause
+    // falls between the bytes on the wire and not only between the calls.
+    virtual void PauseBegins(std::chrono::microseconds /*duration*/) {}
 };
 
 // Board command codes; each command goes out as 0x50 code 0x50 a 0x50 b.

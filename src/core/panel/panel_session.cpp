@@ -20,6 +20,13 @@ PanelSession::~PanelSession() {
     document_.removeListener(this);
 }
 
+void PanelSession::play(const ShowSequence& steps) {
+    if (playback_)
+        playback_->play(steps);
+    else
+        playShow(steps, grid_, board_);
+}
+
 std::vector<BoardCommand> PanelSession::restoreCommands() const {
     const ProjectHeader& header = document_.project().header;
     std::vector<BoardCommand> commands{{kCmdSetDisplayMode, header.modeSet, header.keyScanSize}};

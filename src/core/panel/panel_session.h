@@ -52,8 +52,12 @@ public:
     // keyScanSize, then the display image (PanelGrid::imageCommands).
     std::vector<BoardCommand> restoreCommands() const;
 
-    // Plays a page's Show run on the grid, which lights the board.
-    void play(const ShowSequence& steps) { playShow(steps, grid_, board_); }
+    // Plays a page's Show run on the grid, which lights the board: through
+    // the playback when one is set, otherwise at once.
+    void play(const ShowSequence& steps);
+    // The playback of the pages' runs from here on; null for none. It must
+    // outlive its use.
+    void setPlayback(ShowPlayback* playback) { playback_ = playback; }
 
     // The address labels' menu was opened on the label of an address.
     void setMenuAddress(int address) { menuAddress_ = address; }
@@ -80,6 +84,7 @@ private:
     TextEditor texts_;
     CrossDirectEditor crossDirect_;
     WheelEditor wheel_;
+    ShowPlayback* playback_ = nullptr;
     int menuAddress_ = -1;
 };
 

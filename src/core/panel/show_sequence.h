@@ -110,4 +110,14 @@ private:
 // (none for a duration of zero).
 void playShow(const ShowSequence& steps, PanelGrid& grid, Board& board);
 
+// What plays the Show runs of the panel editor's pages. Without one, a run
+// plays at once with the board's own pauses (playShow); the program plays
+// them step by step on a timer, so that they can be watched and stopped.
+class ShowPlayback {
+public:
+    virtual ~ShowPlayback() = default;
+    // Plays the run from its first step; the steps are copied.
+    virtual void play(const ShowSequence& steps) = 0;
+};
+
 }  // namespace lumadex

@@ -269,4 +269,20 @@ std::string elementCaption(const PictureElement& e) {
     return bits;
 }
 
+std::string elementRecordText(const PictureElement& e) {
+    const std::string position = std::to_string(e.record + 1);
+    switch (e.kind) {
+        case PictureKind::Segment: return "Font record " + position;
+        case PictureKind::Icon: return "Icon record " + position;
+        case PictureKind::Wheel: return "Wheel record " + position;
+    }
+    return position;
+}
+
+std::string elementTooltip(const PictureElement& e) {
+    std::string text = elementCaption(e) + " (" + elementRecordText(e) + ")";
+    for (const Finding& f : e.findings) text += "\n" + findingLine(f);
+    return text;
+}
+
 }  // namespace lumadex

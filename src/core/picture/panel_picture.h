@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/check/design_check.h"
@@ -124,6 +125,29 @@ PanelPicture checkedPanelPicture(const Project& project);
 // "SEG_TITLE_HIGH segment A 0x08,0x01", "TITLE 0x0B,0x80", "wheel #3
 // 0x07,0x40"; "no RAM bit" in place of the bits of an unbound segment.
 std::string elementCaption(const PictureElement& element);
+
+// Where the element's record is edited: the page and the record's position
+// from 1, "Font record 1", "Icon record 3", "Wheel record 3".
+std::string elementRecordText(const PictureElement& element);
+
+// What the panel view says of an element under the mouse: its caption and
+// record ("TITLE 0x0B,0x80 (Icon record 1)"), then what the design check
+// says about it, one finding a line.
+std::string elementTooltip(const PictureElement& element);
+
+// The colours of the picture, as "#rrggbb", for every painter of it: the
+// dark panel; a lit element (fill, and an icon's frame and name); an unlit
+// segment or wheel point; an unlit icon's frame and name, and the outline of
+// a segment without a bit; the outline of an element the check flags.
+struct PictureColours {
+    std::string_view panel;
+    std::string_view lit;
+    std::string_view unlit;
+    std::string_view dim;
+    std::string_view flag;
+};
+inline constexpr PictureColours kPictureColours{"#050908", "#62f5d2", "#132a25", "#1d3b35",
+                                                "#ff5a36"};
 
 // The bits as the pages print them, "0x0B,0x80", several separated by blanks.
 std::string ramBitsText(const std::vector<RamPair>& bits);

@@ -10,18 +10,19 @@ namespace {
 
 // The glow of a lit VFD element, the dim phosphor of an unlit one, and the
 // mark of an element the design check flags.
-constexpr std::string_view kStyle =
-    ".panel{fill:#050908}"
-    "path.lit{fill:#62f5d2}"
-    "path.unlit{fill:#132a25}"
-    "path.unbound{fill:none;stroke:#1d3b35;stroke-width:0.8;stroke-dasharray:2 2}"
-    "g.lit rect{fill:none;stroke:#62f5d2;stroke-width:2}"
-    "g.unlit rect{fill:none;stroke:#1d3b35;stroke-width:2}"
-    "g.lit text{fill:#62f5d2}"
-    "g.unlit text{fill:#1d3b35}"
-    "text{font-family:sans-serif;text-anchor:middle}"
-    "path[data-flag]{stroke:#ff5a36;stroke-width:1.5}"
-    "g[data-flag] rect{stroke:#ff5a36;stroke-dasharray:5 3}";
+std::string style() {
+    const PictureColours& c = kPictureColours;
+    const std::string lit(c.lit), dim(c.dim);
+    return ".panel{fill:" + std::string(c.panel) + "}path.lit{fill:" + lit +
+           "}path.unlit{fill:" + std::string(c.unlit) + "}path.unbound{fill:none;stroke:" + dim +
+           ";stroke-width:0.8;stroke-dasharray:2 2}g.lit rect{fill:none;stroke:" + lit +
+           ";stroke-width:2}g.unlit rect{fill:none;stroke:" + dim +
+           ";stroke-width:2}g.lit text{fill:" + lit + "}g.unlit text{fill:" + dim +
+           "}text{font-family:sans-serif;text-anchor:middle}path[data-flag]{stroke:" +
+           std::string(c.flag) +
+           ";stroke-width:1.5}g[data-flag] rect{stroke:" + std::string(c.flag) +
+           ";stroke-dasharray:5 3}";
+}
 
 // A coordinate with at most two decimals, without trailing zeros.
 std::string number(double v) {
@@ -149,7 +150,7 @@ std::string panelSvg(const PanelPicture& picture, const DisplayImage& image) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
            "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
-    out += "<style>" + std::string(kStyle) + "</style>\n";
+    out += "<style>" + style() + "</style>\n";
     out += "<rect class=\"panel\" width=\"" + w + "\" height=\"" + h + "\"/>\n";
     const std::vector<PictureElement>& elements = picture.elements();
     for (std::size_t i = 0; i < elements.size(); ++i) {

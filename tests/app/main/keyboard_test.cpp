@@ -14,6 +14,8 @@
 #include "app/main/check_form.h"
 #include "app/main/history_form.h"
 #include "app/panel/pages/panel_page.h"
+#include "app/panel/panel_view_form.h"
+#include "app/panel/vfd_form.h"
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
@@ -23,7 +25,8 @@ namespace {
 void activate(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window)) qFatal("window did not become active");
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("%s did not become active", qPrintable(window->objectName()));
 }
 
 // The control a key goes to now, as the window knows it: an editable drop
@@ -66,8 +69,13 @@ void KeyboardTest::escClosesEveryToolWindow() {
     AppFixture app;
     TMainForm* main = app.windows->mainForm.get();
     activate(main);
-    QWidget* tools[] = {app.windows->vfdForm.get(), app.windows->vfdKeyForm.get(),
-                        app.windows->irKeyForm.get(), main->checkForm(), main->historyForm()};
+    // The panel view is made when first opened; it starts closed here, as
+    // the others do.
+    QWidget* view = app.windows->vfdForm->openPanelView();
+    view->close();
+    QWidget* tools[] = {app.windows->vfdForm.get(),   app.windows->vfdKeyForm.get(),
+                        app.windows->irKeyForm.get(), main->checkForm(),
+                        main->historyForm(),          view};
     for (QWidget* tool : tools) {
         activate(tool);
         pressChord(tool, Qt::Key_Escape, Qt::NoModifier);
@@ -134,8 +142,8 @@ void KeyboardTest::tabFollowsTheLayout() {
              return control<QWidget>(a.windows->mainForm.get(), "PortBox");
          },
          {"PortBox", "VFDBtn", "Button1", "Button4", "MainSaveBtn", "MainLoadBtn", "MainRecentBtn",
-          "MainMakeBtn", "Button2", "Button3", "MainCheckBtn", "ListBox1", "MainHistoryBtn",
-          "PortBox"}},
+          "MainMakeBtn", "Button2", "Button3", "MainCheckBtn", "MainViewBtn", "ListBox1",
+          "MainHistoryBtn", "PortBox"}},
         {[](AppFixture& a) -> QWidget* {
              return control<QWidget>(a.windows->vfdForm.get(), "DriverBox");
          },

@@ -3,16 +3,21 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
+#include "app/panel/show_runner.h"
 #include "app/widgets/ram_bit_cell.h"
 #include "core/model/project_file.h"
+#include "link/serial_link.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
 #include "support/keyboard.h"
+#include "support/pty_board.h"
 
 using lumadex::test::Bytes;
 using lumadex::test::command;
@@ -48,7 +53,7 @@ QColor textColour(QWidget* w, QPalette::ColorRole role) {
 
 // The panel editor of a whole program, shown on the offscreen platform.
 struct Editor {
-    explicit Editor(bool nt = false) : app(nt) {
+    explicit Editor(bool nt = false, SerialLink* link = nullptr) : app(nt, link, link) {
         form = app.windows->vfdForm.get();
         form->show();
         if (!QTest::qWaitForWindowExposed(form)) qFatal("panel editor not exposed");
@@ -63,6 +68,23 @@ struct Editor {
     QList<QLineEdit*> ramBitEdits() {
         return {control<QLineEdit>(form, "InRamBitEdit"), control<QLineEdit>(form, "InIconRBEdit"),
                 control<QLineEdit>(form, "InWheelEdit")};
+    }
+
+    const ShowRunner& runner() { return *app.windows->showRunner; }
+    QString progress() { return control<QLabel>(form, "ShowProgressLabel")->text(); }
+    // "Show Text" of the first message, "stop": the display off, then 21
+    // segments, one command and one pause each, 44 steps in all.
+    void startShowText() {
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form)) qFatal("panel editor not active");
+        QTabBar* tabs = pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TVFDForm::kTextPage).center());
+        clickItem(control<QListWidget>(form, "TextListBox"), 0);
+        press("TurnOnBtn");
+        if (!runner().playing()) qFatal("the run did not start");
+    }
+    bool enabled(QWidget* window, const char* name) {
+        return control<QWidget>(window, QString::fromLatin1(name))->isEnabled();
     }
 
     AppFixture app;
@@ -84,6 +106,10 @@ private slots:
     void closeFormHides();
     void projectLoadOnBothPlatforms();
     void undoOfADriverChoiceFollowsSilently();
+    void escStopsAShowRunAfterItsThirdCommand();
+    void whileARunPlaysOnlyStopTurnAllOffAndClosingAreTaken();
+    void turnAllOffAndClosingEndARun();
+    void losingThePortEndsARun();
 };
 
 void VfdFormTest::frameAtCreation() {
@@ -395,6 +421,125 @@ void VfdFormTest::undoOfADriverChoiceFollowsSilently() {
     pressRedo(e.form);
     QCOMPARE(e.modeEdit()->text(), QStringLiteral("0x07"));
     QVERIFY(board.bytes.empty());
+}
+
+void VfdFormTest::escStopsAShowRunAfterItsThirdCommand() {
+    Editor e;
+    auto& board = e.app.board;
+    e.startShowText();
+    QCOMPARE(e.progress(), QStringLiteral("step 2 of 44"));
+    QVERIFY(QTest::qWaitFor([&] { return board.bytes.size() >= 18; }));
+    QCOMPARE(e.progress(), QStringLiteral("step 6 of 44"));
+    const Bytes sent = board.bytes;
+    const auto image = e.form->session().grid().displayImage();
+
+    pressChord(e.form, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(!e.runner().playing());
+    QCOMPARE(e.progress(), QStringLiteral("stopped at step 6 of 44"));
+    // That Esc stopped the run and left the window open; the next one closes it.
+    QVERIFY(e.form->isVisible());
+    // Longer than the rest of the run would take: nothing more is sent, and
+    // the display stays as the run left it.
+    QTest::qWait(500);
+    QCOMPARE(board.bytes, sent);
+    QCOMPARE(Bytes(sent.begin(), sent.begin() + 18),
+             concat({command(0x22, 0, 0), command(0x21, 0x0C, 0x01), command(0x21, 0x0D, 0x01)}));
+    QCOMPARE(e.form->session().grid().displayImage(), image);
+    QVERIFY(cell(e.form, 0x0C * 8 + 8)->isChecked());
+    QVERIFY(e.enabled(e.form, "TurnOnBtn"));
+    QVERIFY(!e.enabled(e.form, "ShowStopBtn"));
+    pressChord(e.form, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(!e.form->isVisible());
+}
+
+void VfdFormTest::whileARunPlaysOnlyStopTurnAllOffAndClosingAreTaken() {
+    Editor e;
+    // A step to take back, so that Undo is on offer.
+    e.app.arrange([](lumadex::Project& p) { p.iconTable[0].bitMask = 0x40; });
+    TMainForm* main = e.app.windows->mainForm.get();
+    QWidget* keys = e.app.windows->vfdKeyForm.get();
+    QWidget* irKeys = e.app.windows->irKeyForm.get();
+    struct Control {
+        QWidget* window;
+        const char* name;
+    };
+    const Control taken[] = {
+        {e.form, "ShowStopBtn"},  {e.form, "Button9"},  {e.form, "Button10"},
+        {e.form, "PanelViewBtn"}, {main, "VFDBtn"},     {main, "MainSaveBtn"},
+        {main, "Button3"},        {keys, "VKeyClsBtn"}, {irKeys, "BitBtn4"},
+    };
+    const Control refused[] = {
+        {e.form, "DriverBox"}, {e.form, "ModeListBox"}, {e.form, "VFDConPage"}, {e.form, "Button4"},
+        {e.form, "UndoBtn"},   {main, "MainLoadBtn"},   {main, "MainMakeBtn"},  {main, "Button2"},
+        {main, "PortBox"},     {main, "MainRecentBtn"}, {keys, "VKeyAssBtn"},   {keys, "Button1"},
+        {keys, "Led1Box"},     {irKeys, "IRAssignBtn"}, {irKeys, "Button1"},
+    };
+
+    e.startShowText();
+    for (const Control& c : taken) QVERIFY2(e.enabled(c.window, c.name), c.name);
+    for (const Control& c : refused) QVERIFY2(!e.enabled(c.window, c.name), c.name);
+    // Nor does Ctrl+O load a design meanwhile.
+    QVERIFY(!main->findChild<QAction*>(QStringLiteral("OpenAction"))->isEnabled());
+    // Neither a grid click nor Ctrl+Z gets through.
+    clickCell(e.form, 63 * 8 + 1);
+    QVERIFY(!e.form->session().grid().cellOn(63 * 8));
+    QVERIFY(!cell(e.form, 63 * 8 + 1)->isChecked());
+    pressUndo(e.form);
+    QCOMPARE(e.app.context.project().iconTable[0].bitMask, 0x40);
+
+    QVERIFY(QTest::qWaitFor([&] { return !e.runner().playing(); }));
+    for (const Control& c : refused) QVERIFY2(e.enabled(c.window, c.name), c.name);
+    QVERIFY(main->findChild<QAction*>(QStringLiteral("OpenAction"))->isEnabled());
+    QVERIFY(!e.enabled(e.form, "ShowStopBtn"));
+    QVERIFY(e.progress().isEmpty());
+    // What is off for reasons of its own stays off.
+    QVERIFY(!e.enabled(e.form, "RedoBtn"));
+    QVERIFY(!e.enabled(e.form, "FontSizeComBox"));
+    pressUndo(e.form);
+    QCOMPARE(e.app.context.project().iconTable[0].bitMask, 0x80);
+}
+
+void VfdFormTest::turnAllOffAndClosingEndARun() {
+    struct Way {
+        const char* name;
+        std::function<void(Editor&)> act;
+        Bytes sends;
+    };
+    const Way ways[] = {
+        {"Turn All Off", [](Editor& e) { e.press("Button9"); }, command(0x22, 0, 0)},
+        {"Close Form", [](Editor& e) { e.press("Button10"); }, {}},
+        {"the window's close", [](Editor& e) { e.form->close(); }, {}},
+    };
+    for (const Way& way : ways) {
+        Editor e;
+        auto& board = e.app.board;
+        e.startShowText();
+        QVERIFY(QTest::qWaitFor([&] { return board.bytes.size() >= 18; }));
+        const auto image = e.form->session().grid().displayImage();
+        board.clear();
+        way.act(e);
+        QVERIFY2(!e.runner().playing(), way.name);
+        QTest::qWait(400);
+        QVERIFY2(board.bytes == way.sends, way.name);
+        if (way.sends.empty()) QVERIFY2(e.form->session().grid().displayImage() == image, way.name);
+    }
+}
+
+void VfdFormTest::losingThePortEndsARun() {
+    PtyBoard board;
+    SerialLink link;
+    Editor e(false, &link);
+    QVERIFY(link.OpenLink(board.path()));
+    QSignalSpy stopped(e.app.windows->showRunner.get(), &ShowRunner::stopped);
+    e.startShowText();
+    QVERIFY(QTest::qWaitFor([&] { return board.received.size() >= 18; }));
+    board.hangUp();
+    QVERIFY(QTest::qWaitFor([&] { return !e.runner().playing(); }));
+    // Ended by the loss, before its last step, and the user is told.
+    QCOMPARE(stopped.size(), 1);
+    QVERIFY(stopped[0][0].toInt() < 44);
+    QCOMPARE(e.app.dialogs.texts("error").size(), 1);
+    QVERIFY(e.enabled(e.form, "TurnOnBtn"));
 }
 
 QTEST_MAIN(VfdFormTest)

@@ -490,5 +490,30 @@ TEST(PanelPicture, CaptionsNameTheRecordAndItsBits) {
     EXPECT_EQ(ramBitsText({{0x0B, 0x80}, {0x3F, 0x0C}}), "0x0B,0x80 0x3F,0x0C");
 }
 
+TEST(PanelPicture, TooltipsNameTheRecordItsBitsAndFindings) {
+    PanelPicture picture(smallDesign());
+    const Finding shared{FindingLevel::Warning, DesignPlace::IconTable, 2, "PLAY",
+                         "Its bit is shared."};
+    picture.markFindings({shared});
+    struct Case {
+        PictureKind kind;
+        std::string name;
+        char letter;
+        std::string tooltip;
+    };
+    const Case cases[] = {
+        {PictureKind::Segment, "HI", 'M', "HI segment M 0x01,0x80 (Font record 1)"},
+        {PictureKind::Segment, "LO", 'B', "LO segment B no RAM bit (Font record 2)"},
+        {PictureKind::Icon, "DVD", 0, "DVD 0x05,0x0C (Icon record 1)"},
+        {PictureKind::Icon, "PLAY", 0, "PLAY 0x06,0x80 (Icon record 3)\n" + findingLine(shared)},
+        {PictureKind::Wheel, "#4", 0, "wheel #4 0x07,0x08 (Wheel record 4)"},
+    };
+    for (const Case& c : cases) {
+        const int i = indexOf(picture, c.kind, c.name, c.letter);
+        ASSERT_GE(i, 0) << c.name;
+        EXPECT_EQ(elementTooltip(picture.elements()[static_cast<std::size_t>(i)]), c.tooltip);
+    }
+}
+
 }  // namespace
 }  // namespace lumadex

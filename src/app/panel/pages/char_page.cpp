@@ -111,7 +111,7 @@ bool CharPage::shows(lumadex::DesignTable table) const {
     return table == lumadex::DesignTable::Char8 || table == lumadex::DesignTable::Char14;
 }
 
-void CharPage::selectRecord(lumadex::DesignTable table, int record) {
+void CharPage::selectRecord(lumadex::DesignTable table, int record, Selection) {
     if (!shows(table)) return;
     session_.setup().setCharSegmentKind(table == lumadex::DesignTable::Char8 ? 8 : 14);
     render(Selection::row(record), Selection::keep());

@@ -27,7 +27,8 @@ public:
     void segmentKindsChanged() override;
     bool shows(lumadex::DesignTable table) const override;
     // A pattern of the other table is shown after switching the page to it.
-    void selectRecord(lumadex::DesignTable table, int record) override;
+    void selectRecord(lumadex::DesignTable table, int record,
+                      lumadex::Selection line = lumadex::Selection::keep()) override;
 
     void CharSegNumBoxChange();
     void CharListBoxClick();

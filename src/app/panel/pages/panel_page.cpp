@@ -27,8 +27,8 @@ void PanelPage::designChanged(const lumadex::DesignChange& change) {
     }
 }
 
-void PanelPage::selectRecord(lumadex::DesignTable table, int record) {
-    if (shows(table)) render(lumadex::Selection::row(record), lumadex::Selection::keep());
+void PanelPage::selectRecord(lumadex::DesignTable table, int record, lumadex::Selection line) {
+    if (shows(table)) render(lumadex::Selection::row(record), line);
 }
 
 bool PanelPage::finish(const lumadex::EditOutcome& outcome) {

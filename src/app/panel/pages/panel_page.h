@@ -55,8 +55,10 @@ public:
     // forward after an undo of a step about it).
     virtual bool shows(lumadex::DesignTable table) const = 0;
     // Shows a record of a table the page shows as the selected one, without
-    // the user's click handling (used after an undo or redo).
-    virtual void selectRecord(lumadex::DesignTable table, int record);
+    // the user's click handling (used after an undo or redo, and by the
+    // panel view); `line` selects in the page's second list.
+    virtual void selectRecord(lumadex::DesignTable table, int record,
+                              lumadex::Selection line = lumadex::Selection::keep());
 
 signals:
     // The page asks for the panel editor's whole page refresh (driver and

@@ -141,6 +141,7 @@ void FontPageTest::showFontAndShowSegLightTheGrid() {
     FontWindow w;
     clickItem(w.fonts(), 0);
     w.press("ShowFontBtn");
+    QVERIFY(w.app.showRunEnded());
     QCOMPARE(w.app.board.bytes.size(), 13u * 6);
     QCOMPARE(w.app.board.pauses.size(), 14u);
     QVERIFY(w.cell(cellOf(0x08, 0x01))->isChecked());

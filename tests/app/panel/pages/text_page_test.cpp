@@ -244,6 +244,7 @@ void TextPageTest::showTextAndShowChar() {
     auto& board = f.app.board;
     clickItem(f.texts(), 0);
     f.press("TurnOnBtn");
+    QVERIFY(f.app.showRunEnded());
     // "stop" on the start digit positions: the display off first, then S on
     // SEG_CHAP_HIGH (0x0C/0x0D) ... P on SEG_MIN_HIGH (0x06/0x07).
     QCOMPARE(Bytes(board.bytes.begin(), board.bytes.begin() + 18),
@@ -258,6 +259,7 @@ void TextPageTest::showTextAndShowChar() {
     board.clear();
     clickItem(f.array(), 2);
     f.press("TxtShowCharBtn");
+    QVERIFY(f.app.showRunEnded());
     QCOMPARE(control<QTextEdit>(f.form, "TxtDispList")->toPlainText(),
              QStringLiteral("(0C,01),(0D,01),(0D,10),(0C,20),(0C,80),\n(0C,40),"));
     QVERIFY(board.bytes.empty());  // all lit already
@@ -276,6 +278,7 @@ void TextPageTest::showTextAndShowChar() {
     board.clear();
     f.texts()->clearSelection();
     f.press("TurnOnBtn");
+    QVERIFY(f.app.showRunEnded());
     QCOMPARE(board.bytes, command(0x22, 0, 0));
     QCOMPARE(f.messages().last(), QStringLiteral("Please select VFD Text !"));
     QVERIFY(!f.cellOn(0x0C * 8 + 8));
@@ -333,6 +336,7 @@ void TextPageTest::crossDirectFromTheLabelMenu() {
     f.press("Button9");  // Turn All Off
     board.clear();
     f.press("ShowCrossBtn");
+    QVERIFY(f.app.showRunEnded());
     QCOMPARE(board.bytes, concat({write(0x05, 0x01), write(0x05, 0x81), write(0x0A, 0x10)}));
     QCOMPARE(board.pauses, std::vector<std::chrono::microseconds>(3, lumadex::kPauseUnit * 32));
     QCOMPARE(f.texts()->item(2)->text(), QStringLiteral("pause   (Cross)"));
@@ -344,6 +348,7 @@ void TextPageTest::crossDirectFromTheLabelMenu() {
     QCOMPARE(project.crossDirectTable[0].messageIndex, 1);
     board.clear();
     f.press("ShowCrossBtn");
+    QVERIFY(f.app.showRunEnded());
     QCOMPARE(f.texts()->item(1)->text(), QStringLiteral("pause   (Cross)"));
 
     // Clear All Cross Direct empties the table and takes the marks away.
