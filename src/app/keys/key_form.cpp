@@ -17,20 +17,20 @@
 
 using lumadex::DesignTable;
 
-KeyForm::KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names& spec,
+KeyForm::KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names& kind,
                  QWidget* parent)
-    : QWidget(parent), context_(context), names_(names), slotTable_(spec.slotTable) {
-    setObjectName(QString::fromLatin1(spec.window));
-    setWindowTitle(QString::fromLatin1(spec.title));
+    : QWidget(parent), context_(context), names_(names), slotTable_(kind.slotTable) {
+    setObjectName(QString::fromLatin1(kind.window));
+    setWindowTitle(QString::fromLatin1(kind.title));
     // The layout, with a status line at its foot.
     setFixedSize(660, 444);
-    makeHeading(this, spec.heading)->setGeometry(16, 8, 300, 28);
+    makeHeading(this, kind.heading)->setGeometry(16, 8, 300, 28);
 
     keyTypeBox_ = makeKeyTypeBox(this);
     keyTypeBox_->setGeometry(152, 64, 210, 24);
-    keyDefList_ = makeCheckList(this, spec.nameList);
+    keyDefList_ = makeCheckList(this, kind.nameList);
     keyDefList_->setGeometry(152, 94, 210, 250);
-    makeBuddyLabel(this, "Key define List", spec.nameLabel, keyDefList_)
+    makeBuddyLabel(this, "Key define List", kind.nameLabel, keyDefList_)
         ->setGeometry(152, 44, 210, 18);
 
     inVKeyEdit_ = new QLineEdit(this);
@@ -42,7 +42,7 @@ KeyForm::KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names
     // Enter in the name box adds, as "Add New Key" does.
     connect(inVKeyEdit_, &QLineEdit::returnPressed, this, &KeyForm::addName);
 
-    keyList_ = makeCheckList(this, spec.slotList);
+    keyList_ = makeCheckList(this, kind.slotList);
     keyList_->setGeometry(376, 64, 160, 334);
 
     context_.undoStack.addButtons(this, {548, 344, 48, 28}, {600, 344, 48, 28});

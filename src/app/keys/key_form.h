@@ -56,7 +56,7 @@ public:
 
 protected:
     // Builds the shared controls; the window connects them to its handlers.
-    KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names& spec, QWidget* parent);
+    KeyForm(AppContext& context, lumadex::KeyNameEditor& names, const Names& kind, QWidget* parent);
 
     // The slot list's lines, from the design.
     virtual std::vector<lumadex::SlotLine> slotLines() const = 0;
