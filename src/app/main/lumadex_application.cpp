@@ -5,11 +5,15 @@
 #include "app/context/dialogs.h"
 
 LumadexApplication::LumadexApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // Set once here: the user's settings file is found by these names
+    nameProgram();
+}
+
+void LumadexApplication::nameProgram() {
+    // The user's settings file is found by these names
     // (~/.config/Lumadex/Lumadex.conf).
-    setOrganizationName(QStringLiteral("Lumadex"));
-    setApplicationName(QStringLiteral("Lumadex"));
-    setApplicationVersion(QStringLiteral(LUMADEX_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumadex"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumadex"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMADEX_VERSION));
 }
 
 LumadexApplication::~LumadexApplication() = default;

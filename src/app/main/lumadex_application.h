@@ -12,6 +12,10 @@ public:
     LumadexApplication(int& argc, char** argv);
     ~LumadexApplication() override;
 
+    // The program's name, version and maker, as --version and the settings
+    // file use them; also before any application object exists.
+    static void nameProgram();
+
     // Where escaped errors are shown; the desktop's own boxes until set.
     void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
 

@@ -1,8 +1,10 @@
 // Lumadex: design and test the front panel of a disc player.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 #include "app/context/app_settings.h"
 #include "app/context/dialogs.h"
@@ -10,18 +12,10 @@
 #include "app/main/program.h"
 #include "core/model/platform.h"
 
-int main(int argc, char** argv) {
-    // A save past a file size limit fails with a message (the writer reports
-    // it and keeps the old file) instead of ending the program.
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
-    LumadexApplication app(argc, argv);
-    // The tool windows outlive their closing; the main window ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+namespace {
 
-    // lumadex [DESIGN], as a file manager or a desktop entry starts it.
-    QCommandLineParser options;
+// lumadex [DESIGN], as a file manager or a desktop entry starts it.
+void describeOptions(QCommandLineParser& options) {
     options.setApplicationDescription(
         QStringLiteral("Design and test the front panel of a disc player."));
     options.addHelpOption();
@@ -29,6 +23,43 @@ int main(int argc, char** argv) {
     options.addPositionalArgument(QStringLiteral("design"),
                                   QStringLiteral("A design to open: a .vfd file or its text form."),
                                   QStringLiteral("[DESIGN]"));
+}
+
+bool asksForHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" ||
+            a == "--version")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A save past a file size limit fails with a message (the writer reports
+    // it and keeps the old file) instead of ending the program.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    // --help and --version are answered before any window system is asked
+    // for, so that they work in a terminal with no display (over ssh, in a
+    // packaging check).
+    if (asksForHelpOrVersion(argc, argv)) {
+        LumadexApplication::nameProgram();
+        QCoreApplication terminal(argc, argv);
+        QCommandLineParser options;
+        describeOptions(options);
+        options.process(terminal);  // prints and ends the process
+        return 0;
+    }
+    LumadexApplication app(argc, argv);
+    // The tool windows outlive their closing; the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser options;
+    describeOptions(options);
     options.process(app);  // --help and --version print and end here
     const QStringList designs = options.positionalArguments();
     if (designs.size() > 1) {

@@ -391,7 +391,13 @@ void ProgramTest::commandLineHelpAndVersion() {
     for (const Case& c : cases) {
         QProcess lumadex;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // --help and --version answer in a terminal with no display at all.
+        if (c.exitCode == 0) {
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+        } else {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        }
         lumadex.setProcessEnvironment(env);
         lumadex.start(QStringLiteral(LUMADEX_PROGRAM), c.arguments);
         QVERIFY(lumadex.waitForFinished(kWait));
