@@ -4,18 +4,12 @@
 // against the sum of its pauses and the time its bytes take on the wire (it
 // must stay within 10% of that).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "app/context/app_context.h"
 #include "app/context/dialogs.h"
@@ -26,6 +20,7 @@
 #include "core/board/line_settings.h"
 #include "core/panel/panel_show.h"
 #include "core/picture/panel_picture.h"
+#include "draining_pty.h"
 #include "link/serial_link.h"
 #include "support/full_project.h"
 #include "support/recording_board.h"
@@ -108,50 +103,15 @@ BENCHMARK(BM_ViewFollowsAGridClick)
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// A board on a pseudo-terminal that takes every byte, on its own thread.
-class PtyBoard {
-public:
-    PtyBoard() {
-        termios raw{};
-        cfmakeraw(&raw);
-        cfsetspeed(&raw, B115200);
-        char name[256] = {};
-        if (openpty(&master_, &slave_, name, &raw, nullptr) != 0) std::abort();
-        path_ = QString::fromLocal8Bit(name);
-        reader_ = std::thread([this] {
-            char buffer[4096];
-            while (!stop_) {
-                const ssize_t n = ::read(master_, buffer, sizeof buffer);
-                if (n > 0) received_ += n;
-            }
-        });
-    }
-    ~PtyBoard() {
-        stop_ = true;
-        ::close(slave_);
-        ::close(master_);
-        reader_.join();
-    }
-    const QString& path() const { return path_; }
-
-private:
-    int master_ = -1;
-    int slave_ = -1;
-    QString path_;
-    std::thread reader_;
-    std::atomic<bool> stop_{false};
-    std::atomic<long> received_{0};
-};
-
 // A Show run on the serial link, the panel editor shown, without and with
 // the view open: the wheel of the full design (50 points, 4 ms apart) and
 // "Show Text" of its first message (16 ms a segment). The counters give the
 // nominal time, pauses plus wire time, and the run's time against it.
 void BM_ShowRunWithTheViewOpen(benchmark::State& state) {
     application();
-    PtyBoard pty;
+    DrainingPty pty;
     SerialLink link;
-    if (!link.OpenLink(pty.path())) {
+    if (!link.OpenLink(QString::fromStdString(pty.path()))) {
         state.SkipWithError("the pseudo-terminal did not open");
         return;
     }

@@ -4,23 +4,20 @@
 // the pauses cost; the counters give it against the pauses' nominal sum.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/board/board.h"
 #include "core/model/project.h"
 #include "core/model/project_file.h"
+#include "draining_pty.h"
 
 extern char** environ;
 
@@ -51,40 +48,6 @@ const fs::path& designFile() {
     return file.path;
 }
 
-// A board that takes every byte the command sends, on its own thread.
-class PtyBoard {
-public:
-    PtyBoard() {
-        termios raw{};
-        cfmakeraw(&raw);
-        char name[256] = {};
-        if (openpty(&master_, &slave_, name, &raw, nullptr) != 0) std::abort();
-        path_ = name;
-        reader_ = std::thread([this] {
-            char buffer[4096];
-            while (!stop_) {
-                const ssize_t n = ::read(master_, buffer, sizeof buffer);
-                if (n > 0) received_ += n;
-            }
-        });
-    }
-    ~PtyBoard() {
-        stop_ = true;
-        ::close(slave_);  // ends the reader's read
-        ::close(master_);
-        reader_.join();
-    }
-    const std::string& path() const { return path_; }
-    long received() const { return received_; }
-
-private:
-    int master_ = -1, slave_ = -1;
-    std::string path_;
-    std::atomic<bool> stop_{false};
-    std::atomic<long> received_{0};
-    std::thread reader_;
-};
-
 double runCli(std::vector<std::string> args) {
     args.insert(args.begin(), LUMADEX_CLI);
     std::vector<char*> argv;
@@ -105,7 +68,7 @@ double runCli(std::vector<std::string> args) {
 
 // One case: the action's arguments and the nominal sum of its pauses.
 void Show(benchmark::State& state, std::vector<std::string> action, double nominalMs, bool dryRun) {
-    PtyBoard board;
+    DrainingPty board;
     std::vector<std::string> args = {"show", designFile().string()};
     if (dryRun)
         args.push_back("--dry-run");
