@@ -5,12 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
-#include <optional>
 
 #include "app/context/app_context.h"
 #include "app/context/dialogs.h"
 #include "app/context/outcome_view.h"
-#include "app/context/write_elsewhere.h"
 #include "app/keys/key_lists.h"
 #include "app/widgets/button_list.h"
 #include "app/widgets/click_list_box.h"
@@ -173,20 +171,8 @@ void TIRKeyForm::KeyTypeBoxChange() {
 
 void TIRKeyForm::IRMakeFileBtnClick() {
     // IRSaveFileDg: text files offered, the name used as chosen.
-    const QString path = askKeyFileName(QStringLiteral("IR File (*.txt)"));
-    if (path.isEmpty()) return;
-    // Where the file cannot be written, the same name may go into another folder.
-    const std::filesystem::path file(path.toStdString());
-    const std::optional<std::filesystem::path> written = writeOfferingAnotherFolder(
-        *context_.dialogs, file.parent_path(),
-        {QString(), QStringLiteral("Choose another folder for the IR file?"),
-         QStringLiteral("Folder for the IR file")},
-        [&](const std::filesystem::path& folder) {
-            const lumadex::EditOutcome outcome = editor_.writeIrFile(folder / file.filename());
-            return outcome.refused() ? lumadex::Status::failure(outcome.text)
-                                     : lumadex::Status::success();
-        });
-    if (written) keyFileWritten(*written / file.filename());
+    makeKeyFile(QStringLiteral("IR File (*.txt)"), QStringLiteral("the IR file"),
+                [this](const std::filesystem::path& file) { return editor_.writeIrFile(file); });
 }
 
 void TIRKeyForm::Button1Click() {

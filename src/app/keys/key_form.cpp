@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "app/context/app_context.h"
 #include "app/context/dialogs.h"
 #include "app/context/outcome_view.h"
+#include "app/context/write_elsewhere.h"
 #include "app/keys/key_lists.h"
 #include "app/widgets/click_list_box.h"
 #include "app/widgets/escape_closes.h"
@@ -84,17 +86,28 @@ bool KeyForm::shown(const lumadex::EditOutcome& outcome) {
     return showOutcome(*context_.dialogs, outcome);
 }
 
-QString KeyForm::askKeyFileName(const QString& filter) {
+void KeyForm::makeKeyFile(
+    const QString& filter, const QString& what,
+    const std::function<lumadex::EditOutcome(const std::filesystem::path&)>& write) {
     const QString path = context_.dialogs->saveFileName(
         filter, context_.settings->folder(AppSettings::Folder::KeyFiles));
-    if (!path.isEmpty()) context_.settings->setFolderOf(AppSettings::Folder::KeyFiles, path);
-    return path;
-}
-
-void KeyForm::keyFileWritten(const std::filesystem::path& file) {
+    if (path.isEmpty()) return;
+    context_.settings->setFolderOf(AppSettings::Folder::KeyFiles, path);
     // The path as the system spells it (UTF-8).
-    statusLine_->showMessage(QStringLiteral("Wrote ") +
-                             QDir::toNativeSeparators(QString::fromStdString(file.string())));
+    const std::filesystem::path file(path.toStdString());
+    const std::optional<std::filesystem::path> written = writeOfferingAnotherFolder(
+        *context_.dialogs, file.parent_path(),
+        {QString(), QStringLiteral("Choose another folder for %1?").arg(what),
+         QStringLiteral("Folder for %1").arg(what)},
+        [&](const std::filesystem::path& folder) {
+            const lumadex::EditOutcome outcome = write(folder / file.filename());
+            return outcome.refused() ? lumadex::Status::failure(outcome.text)
+                                     : lumadex::Status::success();
+        });
+    if (!written) return;
+    statusLine_->showMessage(
+        QStringLiteral("Wrote ") +
+        QDir::toNativeSeparators(QString::fromStdString((*written / file.filename()).string())));
 }
 
 void KeyForm::addName() {

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,12 +80,14 @@ protected:
     // The end of a handler: the outcome's refusal or notes shown; true when
     // the operation went through.
     bool shown(const lumadex::EditOutcome& outcome);
-    // The key file dialog, in the folder of key files last chosen; empty
-    // when cancelled.
-    QString askKeyFileName(const QString& filter);
-    // After a key file was written to `file` (perhaps in another folder than
-    // the one first chosen): the status line says where.
-    void keyFileWritten(const std::filesystem::path& file);
+    // A key window's "Make" button: the file dialog (with `filter`, in the
+    // folder of key files last chosen), then `write` with the chosen name.
+    // Where that folder does not take the file, the same name may go into
+    // another folder (`what` names the file in the question: "the IR
+    // file"). The status line says where it went.
+    void makeKeyFile(
+        const QString& filter, const QString& what,
+        const std::function<lumadex::EditOutcome(const std::filesystem::path&)>& write);
 
     AppContext& context_;
     lumadex::KeyNameEditor& names_;
