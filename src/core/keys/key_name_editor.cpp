@@ -1,6 +1,8 @@
 #include "core/keys/key_name_editor.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/firmware/key_names.h"
 
@@ -15,7 +17,11 @@ const char* const kTableFull = "Too many Key Name,not more than 150";
 }  // namespace
 
 SlotLine slotLine(const IrKeyNameTable& names, int number, std::uint8_t code) {
-    return {"(" + std::to_string(number) + ")  " + keyNameOf(names, code), code != kUnassignedKey};
+    std::string line = "(";
+    line += std::to_string(number);
+    line += ")  ";
+    line += keyNameOf(names, code);
+    return {std::move(line), code != kUnassignedKey};
 }
 
 std::vector<std::string> KeyNameEditor::names() const {

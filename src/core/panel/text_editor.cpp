@@ -91,8 +91,13 @@ std::vector<std::string> TextEditor::arrayLines(int message) const {
                                    : kBlank;
     std::vector<std::string> out;
     const int cells = usedCells();
-    for (int k = 0; k < cells; ++k)
-        out.push_back("(" + std::to_string(k + 1) + ") " + cellText(record.cells[k]));
+    for (int k = 0; k < cells; ++k) {
+        std::string line = "(";
+        line += std::to_string(k + 1);
+        line += ") ";
+        line += cellText(record.cells[k]);
+        out.push_back(std::move(line));
+    }
     return out;
 }
 
@@ -279,7 +284,12 @@ void TextEditor::lightCell(std::uint8_t value, int cell, int weight, ShowSequenc
     for (int j = 0; j < bits; ++j) {
         if (!(pattern & (1u << j))) continue;
         const RamPair pair = digit->segments[SegmentSlotOrder[static_cast<std::size_t>(j)]];
-        (j < 8 ? low : high) += "(" + hex2(pair.ramAddress) + "," + hex2(pair.bitMask) + "),";
+        std::string& line = j < 8 ? low : high;
+        line += '(';
+        line += hex2(pair.ramAddress);
+        line += ',';
+        line += hex2(pair.bitMask);
+        line += "),";
         if (const auto target = GridCell::cellOf(pair)) {
             steps.push_back(ShowStep::set(*target));
             steps.push_back(ShowStep::pause(weight));
