@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ struct MonitorCase {
     std::string input;
     std::string output;
 };
+
+void PrintTo(const MonitorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MonitorStdin : public ::testing::TestWithParam<MonitorCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct ReceiveCase {
     std::vector<std::string> events;
     int countAfter;
 };
+
+void PrintTo(const ReceiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<std::string> runSteps(ReceiveFrame& frame, const std::vector<int>& steps) {
     std::vector<std::string> seen;

@@ -1,6 +1,7 @@
 // vfd_cus.h: icons, wheel points, digit segments and the digit order.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/firmware/header_generator.h"
@@ -150,6 +151,10 @@ struct SequenceNameCase {
     const char* digitName;
     const char* entry;
 };
+
+void PrintTo(const SequenceNameCase& c, std::ostream* os) {
+    *os << "digit " << c.digitName;
+}
 
 class VfdCusSequenceName : public ::testing::TestWithParam<SequenceNameCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct ExtentCase {
     int activeBytes;
     int firstColumn;
 };
+
+// Each case reads as its description in the test's name and its failures.
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PanelGeometryExtent : public ::testing::TestWithParam<ExtentCase> {};
 
