@@ -25,8 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A design whose wheel has all 50 points, each on a cell of its own; the
-// file goes when the program ends.
+// A design whose wheel has all 50 points, each on a cell of its own. The
+// file has no name: it is unlinked as soon as it is written and lumadex-cli
+// opens it through the descriptor it inherits (/dev/fd/N), so that nothing is
+// left behind however the benchmark ends (an interrupt, a kill, a crash).
 const fs::path& designFile() {
     struct File {
         File() {
@@ -35,14 +37,16 @@ const fs::path& designFile() {
                 project.wheelTable[static_cast<std::size_t>(i)] = {
                     static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i / 8),
                     static_cast<std::uint8_t>(0x80 >> (i % 8))};
-            if (!lumadex::saveProjectFile(path, project)) std::abort();
+            const std::vector<std::uint8_t> image = lumadex::projectFileImage(project);
+            std::string name = (fs::temp_directory_path() / "lumadex-show-bench-XXXXXX").string();
+            const int fd = ::mkstemp(name.data());
+            if (fd < 0) std::abort();
+            ::unlink(name.c_str());
+            if (::write(fd, image.data(), image.size()) != static_cast<ssize_t>(image.size()))
+                std::abort();
+            path = "/dev/fd/" + std::to_string(fd);
         }
-        ~File() {
-            std::error_code ec;
-            fs::remove(path, ec);
-        }
-        fs::path path = fs::temp_directory_path() /
-                        ("lumadex-show-bench-" + std::to_string(::getpid()) + ".vfd");
+        fs::path path;
     };
     static const File file;
     return file.path;
