@@ -10,6 +10,7 @@
 
 #include "link/serial_link.h"
 #include "support/pty_board.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -141,5 +142,5 @@ void LinkWatcherTest::turnedOffItDoesNotWait() {
     QVERIFY(!r.watcher.waiting());
 }
 
-QTEST_GUILESS_MAIN(LinkWatcherTest)
+LUMADEX_QTEST_GUILESS_MAIN(LinkWatcherTest);
 #include "link_watcher_test.moc"

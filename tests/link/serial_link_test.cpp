@@ -7,6 +7,7 @@
 
 #include "core/board/link_error.h"
 #include "support/pty_board.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -286,5 +287,5 @@ void SerialLinkTest::reopenSendsTheResetSequence() {
     QCOMPARE(board.takeUntilMarker(link), linkResetBytes());
 }
 
-QTEST_GUILESS_MAIN(SerialLinkTest)
+LUMADEX_QTEST_GUILESS_MAIN(SerialLinkTest);
 #include "serial_link_test.moc"

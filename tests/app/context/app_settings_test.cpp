@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/qt_test_main.h"
+
 class AppSettingsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -134,5 +136,5 @@ void AppSettingsTest::aFileThatCannotBeWrittenIsToldOnce() {
     QCOMPARE(s.recentDesigns(), QStringList{"/designs/front.vfd"});
 }
 
-QTEST_GUILESS_MAIN(AppSettingsTest)
+LUMADEX_QTEST_GUILESS_MAIN(AppSettingsTest);
 #include "app_settings_test.moc"

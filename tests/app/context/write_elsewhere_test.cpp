@@ -11,6 +11,7 @@
 #include "core/firmware/header_generator.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -192,5 +193,5 @@ void WriteElsewhereTest::keyFilesGoToAnotherFolder() {
     QVERIFY(app.dialogs.texts("message").isEmpty());
 }
 
-QTEST_MAIN(WriteElsewhereTest)
+LUMADEX_QTEST_MAIN(WriteElsewhereTest);
 #include "write_elsewhere_test.moc"

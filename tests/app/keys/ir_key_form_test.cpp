@@ -16,6 +16,7 @@
 #include "support/find_control.h"
 #include "support/keyboard.h"
 #include "support/pty_board.h"
+#include "support/qt_test_main.h"
 #include "support/temp_dir.h"
 
 using lumadex::test::Bytes;
@@ -259,5 +260,5 @@ void IrKeyFormTest::customCodeFromAReportIsAStepToUndo() {
     QVERIFY(app.board.bytes.empty());
 }
 
-QTEST_MAIN(IrKeyFormTest)
+LUMADEX_QTEST_MAIN(IrKeyFormTest);
 #include "ir_key_form_test.moc"

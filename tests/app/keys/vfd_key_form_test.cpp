@@ -21,6 +21,7 @@
 #include "support/find_control.h"
 #include "support/keyboard.h"
 #include "support/pty_board.h"
+#include "support/qt_test_main.h"
 #include "support/temp_dir.h"
 
 using lumadex::test::Bytes;
@@ -493,5 +494,5 @@ void VfdKeyFormTest::keyFilesSayWhereTheyWentAndTheNextStartsThere() {
     QVERIFY(app.dialogs.texts("message").isEmpty());
 }
 
-QTEST_MAIN(VfdKeyFormTest)
+LUMADEX_QTEST_MAIN(VfdKeyFormTest);
 #include "vfd_key_form_test.moc"

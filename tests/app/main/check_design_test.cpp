@@ -15,6 +15,7 @@
 #include "core/check/design_check.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -297,5 +298,5 @@ void CheckDesignTest::makeDataFileWithErrorsWritesOnYes() {
              (QStringList{QStringLiteral("vfd_cus.h"), QStringLiteral("vfd_func.h")}));
 }
 
-QTEST_MAIN(CheckDesignTest)
+LUMADEX_QTEST_MAIN(CheckDesignTest);
 #include "check_design_test.moc"

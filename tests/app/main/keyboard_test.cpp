@@ -19,6 +19,7 @@
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -213,5 +214,5 @@ void KeyboardTest::ctrlSAsksForANameOnlyOnceAndCtrlOLoads() {
     QCOMPARE(app.context.project().iconTable[0].nameText(), std::string("OTHER"));
 }
 
-QTEST_MAIN(KeyboardTest)
+LUMADEX_QTEST_MAIN(KeyboardTest);
 #include "keyboard_test.moc"

@@ -15,6 +15,7 @@
 #include "support/cli_runner.h"
 #include "support/find_control.h"
 #include "support/full_project.h"
+#include "support/qt_test_main.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -277,5 +278,5 @@ void LoadDesignTest::aDesignLoadedAfterAnotherIsWrittenAsTheCommandLineWritesIt(
     QVERIFY(readFile(root / "program/keys.h").find("IR_PLAY") != std::string::npos);
 }
 
-QTEST_MAIN(LoadDesignTest)
+LUMADEX_QTEST_MAIN(LoadDesignTest);
 #include "load_design_test.moc"

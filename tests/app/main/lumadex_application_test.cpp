@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "support/qt_test_main.h"
 #include "support/scripted_dialogs.h"
 
 class LumadexApplicationTest : public QObject {
@@ -46,7 +47,7 @@ void LumadexApplicationTest::escapedErrorsAreShownAndTheProgramGoesOn() {
     QVERIFY(window.isVisible());
 }
 
-int main(int argc, char** argv) {
+static int lumadexApplicationTestMain(int argc, char** argv) {
     LumadexApplication app(argc, argv);
     ScriptedDialogs dialogs;
     app.setDialogs(&dialogs);
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
     app.setDialogs(nullptr);
     return status;
 }
+LUMADEX_QT_TEST_REGISTER(lumadexApplicationTestMain);
 
 #include "lumadex_application_test.moc"

@@ -20,6 +20,7 @@
 #include "support/app_fixture.h"
 #include "support/find_control.h"
 #include "support/keyboard.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -521,5 +522,5 @@ void MainFormTest::linkStateShowsThatNothingWasSent() {
     QVERIFY(app.dialogs.shown.empty());
 }
 
-QTEST_MAIN(MainFormTest)
+LUMADEX_QTEST_MAIN(MainFormTest);
 #include "main_form_test.moc"

@@ -8,6 +8,7 @@
 #include "core/firmware/header_generator.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -169,5 +170,5 @@ void MakeDataFileTest::upperCasingIsAStepOfItsOwn() {
     QCOMPARE(failing.context.project().textTable[22].nameText(), std::string("pbc_play"));
 }
 
-QTEST_MAIN(MakeDataFileTest)
+LUMADEX_QTEST_MAIN(MakeDataFileTest);
 #include "make_data_file_test.moc"

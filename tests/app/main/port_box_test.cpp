@@ -17,6 +17,7 @@
 #include "support/app_fixture.h"
 #include "support/find_control.h"
 #include "support/pty_board.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -398,5 +399,5 @@ void PortBoxTest::failedReopenAfterTheFileDialogs() {
     QCOMPARE(app.dialogs.texts("error"), QStringList());
 }
 
-QTEST_MAIN(PortBoxTest)
+LUMADEX_QTEST_MAIN(PortBoxTest);
 #include "port_box_test.moc"

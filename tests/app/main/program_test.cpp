@@ -26,6 +26,7 @@
 #include "support/find_control.h"
 #include "support/keyboard.h"
 #include "support/pty_board.h"
+#include "support/qt_test_main.h"
 #include "support/recording_board.h"
 #include "support/scripted_dialogs.h"
 
@@ -411,7 +412,7 @@ void ProgramTest::commandLineHelpAndVersion() {
 
 // The program's own application object, in a home folder of the test's own,
 // so that the settings file the program finds there is the test's.
-int main(int argc, char** argv) {
+static int programTestMain(int argc, char** argv) {
     QTemporaryDir home;
     if (!home.isValid()) return 1;
     qputenv("HOME", QFile::encodeName(home.path()));
@@ -422,5 +423,6 @@ int main(int argc, char** argv) {
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+LUMADEX_QT_TEST_REGISTER(programTestMain);
 
 #include "program_test.moc"

@@ -10,6 +10,7 @@
 #include "core/board/hex_byte.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -229,5 +230,5 @@ void ReceiveDataTest::longListsFollowTheEndInOneInsertionPerChunk() {
     QTRY_COMPARE(view->firstVisibleRow() + view->visibleRowCount(), rows + 100);
 }
 
-QTEST_MAIN(ReceiveDataTest)
+LUMADEX_QTEST_MAIN(ReceiveDataTest);
 #include "receive_data_test.moc"

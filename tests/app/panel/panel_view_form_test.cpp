@@ -12,6 +12,7 @@
 #include "core/picture/panel_picture.h"
 #include "support/keyboard.h"
 #include "support/panel_window.h"
+#include "support/qt_test_main.h"
 
 using namespace panel_window;
 using lumadex::PictureElement;
@@ -277,5 +278,5 @@ void PanelViewFormTest::hoverNamesTheRecordItsBitsAndFindings() {
     }
 }
 
-QTEST_MAIN(PanelViewFormTest)
+LUMADEX_QTEST_MAIN(PanelViewFormTest);
 #include "panel_view_form_test.moc"

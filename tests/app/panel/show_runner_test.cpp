@@ -9,6 +9,7 @@
 #include "core/edit/project_document.h"
 #include "core/panel/panel_grid.h"
 #include "core/panel/text_editor.h"
+#include "support/qt_test_main.h"
 #include "support/recording_board.h"
 
 using lumadex::ShowSequence;
@@ -120,5 +121,5 @@ void ShowRunnerTest::stopEndsTheRunBeforeItsNextStep() {
     QCOMPARE(stopped.size(), 1);
 }
 
-QTEST_MAIN(ShowRunnerTest)
+LUMADEX_QTEST_MAIN(ShowRunnerTest);
 #include "show_runner_test.moc"

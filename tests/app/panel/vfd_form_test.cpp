@@ -18,6 +18,7 @@
 #include "support/find_control.h"
 #include "support/keyboard.h"
 #include "support/pty_board.h"
+#include "support/qt_test_main.h"
 
 using lumadex::test::Bytes;
 using lumadex::test::command;
@@ -542,5 +543,5 @@ void VfdFormTest::losingThePortEndsARun() {
     QVERIFY(e.enabled(e.form, "TurnOnBtn"));
 }
 
-QTEST_MAIN(VfdFormTest)
+LUMADEX_QTEST_MAIN(VfdFormTest);
 #include "vfd_form_test.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "support/qt_test_main.h"
+
 namespace {
 
 // A receiver that is not the buttons' parent, as a page's editor handlers are.
@@ -45,5 +47,5 @@ void ButtonListTest::buttonsFromATable() {
     QCOMPARE(counter.calls, (QStringList{"second", "first", "second"}));
 }
 
-QTEST_MAIN(ButtonListTest)
+LUMADEX_QTEST_MAIN(ButtonListTest);
 #include "button_list_test.moc"

@@ -4,6 +4,8 @@
 #include <QtTest>
 #include <vector>
 
+#include "support/qt_test_main.h"
+
 // A page's handler runs on clicked() and shows what the selected row holds;
 // whatever the mouse does, once it lets go the handler must have seen the row
 // that is selected, or the page shows one item and edits another.
@@ -94,5 +96,5 @@ void ClickListBoxTest::keyboardMovesAndProgramSelection() {
     QCOMPARE(clicked.count(), 2);
 }
 
-QTEST_MAIN(ClickListBoxTest)
+LUMADEX_QTEST_MAIN(ClickListBoxTest);
 #include "click_list_box_test.moc"

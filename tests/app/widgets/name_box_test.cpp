@@ -10,6 +10,7 @@
 #include "app/panel/vfd_form.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -121,5 +122,5 @@ void NameBoxTest::aPastedLatin1NameReachesTheDesignByteForByte() {
     QVERIFY(app.dialogs.shown.empty());
 }
 
-QTEST_MAIN(NameBoxTest)
+LUMADEX_QTEST_MAIN(NameBoxTest);
 #include "name_box_test.moc"

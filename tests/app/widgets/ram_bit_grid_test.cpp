@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/widgets/ram_bit_cell.h"
+#include "support/qt_test_main.h"
 
 // The painted grid must behave like 512 check boxes: each cell is hit where
 // it is drawn, a click needs press and release on the same enabled cell, the
@@ -92,5 +93,5 @@ void RamBitGridTest::tooltipShowsTheMask() {
     QCOMPARE(grid.cell(13)->toolTip(), QStringLiteral("04"));
 }
 
-QTEST_MAIN(RamBitGridTest)
+LUMADEX_QTEST_MAIN(RamBitGridTest);
 #include "ram_bit_grid_test.moc"

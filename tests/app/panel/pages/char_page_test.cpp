@@ -15,6 +15,7 @@
 #include "support/app_fixture.h"
 #include "support/find_control.h"
 #include "support/keyboard.h"
+#include "support/qt_test_main.h"
 
 namespace {
 
@@ -323,5 +324,5 @@ void CharPageTest::undoShowsThePatternInItsOwnTable() {
     QCOMPARE(f.checked().contains("A"), (f.app.context.project().char8Table[2].pattern() & 1) != 0);
 }
 
-QTEST_MAIN(CharPageTest)
+LUMADEX_QTEST_MAIN(CharPageTest);
 #include "char_page_test.moc"

@@ -5,6 +5,7 @@
 #include "app/widgets/digit_figure.h"
 #include "core/model/project.h"
 #include "support/panel_window.h"
+#include "support/qt_test_main.h"
 
 using lumadex::test::command;
 using lumadex::test::concat;
@@ -270,5 +271,5 @@ void FontPageTest::projectLoadSetsTheBoxesQuietly() {
     QCOMPARE(w.fonts()->count(), 4);
 }
 
-QTEST_MAIN(FontPageTest)
+LUMADEX_QTEST_MAIN(FontPageTest);
 #include "font_page_test.moc"

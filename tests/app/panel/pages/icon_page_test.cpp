@@ -2,6 +2,7 @@
 
 #include "support/keyboard.h"
 #include "support/panel_window.h"
+#include "support/qt_test_main.h"
 
 using lumadex::test::command;
 using lumadex::test::concat;
@@ -219,5 +220,5 @@ void IconPageTest::undoBringsThePageForwardWithTheIcon() {
     QCOMPARE(w.bit()->text(), QStringLiteral("0x0B,0x40"));
 }
 
-QTEST_MAIN(IconPageTest)
+LUMADEX_QTEST_MAIN(IconPageTest);
 #include "icon_page_test.moc"

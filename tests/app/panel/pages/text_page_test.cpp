@@ -14,6 +14,7 @@
 #include "core/model/project_file.h"
 #include "support/app_fixture.h"
 #include "support/find_control.h"
+#include "support/qt_test_main.h"
 
 using lumadex::test::Bytes;
 using lumadex::test::command;
@@ -404,5 +405,5 @@ void TextPageTest::longNamesAreReadableWhole() {
     QCOMPARE(f.array()->item(1)->toolTip(), QString());
 }
 
-QTEST_MAIN(TextPageTest)
+LUMADEX_QTEST_MAIN(TextPageTest);
 #include "text_page_test.moc"

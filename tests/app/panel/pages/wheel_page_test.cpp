@@ -1,6 +1,7 @@
 #include "app/panel/pages/wheel_page.h"
 
 #include "support/panel_window.h"
+#include "support/qt_test_main.h"
 
 using lumadex::test::command;
 using lumadex::test::concat;
@@ -118,5 +119,5 @@ void WheelPageTest::addInsertClearAndShow() {
     QCOMPARE(w.messages(), QStringList{"Please Select wheel to be deleted !"});
 }
 
-QTEST_MAIN(WheelPageTest)
+LUMADEX_QTEST_MAIN(WheelPageTest);
 #include "wheel_page_test.moc"
