@@ -1,11 +1,16 @@
 #include "app/main/lumadex_application.h"
 
+#include <QIcon>
 #include <exception>
 
 #include "app/context/dialogs.h"
 
 LumadexApplication::LumadexApplication(int& argc, char** argv) : QApplication(argc, argv) {
     nameProgram();
+    // The desktop matches the windows to the installed menu entry and takes
+    // its icon from the installed theme; an uninstalled build shows none.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lumadex.Lumadex"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.lumadex.Lumadex")));
 }
 
 void LumadexApplication::nameProgram() {
