@@ -36,7 +36,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ make qt6-base-dev qt6-serialport-dev libgl
 # headers are checked with, the XML parser that reads back the SVG pictures,
 # and clang for the fuzz targets.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev sdcc libexpat1-dev clang
-               libclang-rt-14-dev clang-format-14)
+               libclang-rt-14-dev clang-format-14
+               desktop-file-utils appstream shared-mime-info man-db)
+# What the whole run needs on top: the package's tools and its checker.
+CHECK_PACKAGES=(dpkg-dev file lintian)
 
 # The formatter the sources are checked with, pinned to one release: each
 # release lays code out a little differently.
@@ -44,3 +47,12 @@ CLANG_FORMAT_PACKAGE=clang-format-14
 CLANG_FORMAT=clang-format-14
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+# ccache, where it is installed, keeps compiled objects across build folders
+# and clean checkouts. The precompiled headers are cached too when ccache may
+# ignore their time stamps.
+COMPILER_CACHE=()
+if command -v ccache >/dev/null 2>&1; then
+    COMPILER_CACHE=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+fi
