@@ -19,27 +19,26 @@ struct QtTestRegistration {
 
 }  // namespace test
 
-#define LUMADEX_QT_TEST_REGISTER(mainFunction)                                      \
-    static const test::QtTestRegistration mainFunction##Registration(__FILE__, \
-                                                                     mainFunction)
+#define LUMADEX_QT_TEST_REGISTER(mainFunction) \
+    static const test::QtTestRegistration mainFunction##Registration(__FILE__, mainFunction)
 
 // What QTEST_MAIN does, as a registered test: a QApplication, then the class.
-#define LUMADEX_QTEST_MAIN(TestClass)                        \
-    static int TestClass##Main(int argc, char** argv) {      \
-        QApplication app(argc, argv);                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);             \
-        TestClass tc;                                        \
-        QTEST_SET_MAIN_SOURCE_PATH                           \
-        return QTest::qExec(&tc, argc, argv);                \
-    }                                                        \
+#define LUMADEX_QTEST_MAIN(TestClass)                   \
+    static int TestClass##Main(int argc, char** argv) { \
+        QApplication app(argc, argv);                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);        \
+        TestClass tc;                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                      \
+        return QTest::qExec(&tc, argc, argv);           \
+    }                                                   \
     LUMADEX_QT_TEST_REGISTER(TestClass##Main)
 
 // What QTEST_GUILESS_MAIN does: a QCoreApplication, then the class.
-#define LUMADEX_QTEST_GUILESS_MAIN(TestClass)                \
-    static int TestClass##Main(int argc, char** argv) {      \
-        QCoreApplication app(argc, argv);                    \
-        TestClass tc;                                        \
-        QTEST_SET_MAIN_SOURCE_PATH                           \
-        return QTest::qExec(&tc, argc, argv);                \
-    }                                                        \
+#define LUMADEX_QTEST_GUILESS_MAIN(TestClass)           \
+    static int TestClass##Main(int argc, char** argv) { \
+        QCoreApplication app(argc, argv);               \
+        TestClass tc;                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                      \
+        return QTest::qExec(&tc, argc, argv);           \
+    }                                                   \
     LUMADEX_QT_TEST_REGISTER(TestClass##Main)
