@@ -24,6 +24,11 @@ else
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
 fi
 export QT_QPA_PLATFORM=offscreen
+# What the tools leave in their runtime and temporary folders (Qt's runtime
+# folder, lintian's caches) goes into one folder of this run's own.
+SCRATCH="$(mktemp -d)"
+trap 'rm -rf "$SCRATCH"' EXIT
+export XDG_RUNTIME_DIR="$SCRATCH"
 FUZZ_SECONDS="${LUMADEX_FUZZ_SECONDS:-30}"
 STARTED=$SECONDS
 
@@ -36,8 +41,7 @@ step "Formatting"
 # nothing reads it here, and it costs a fifth of the compile time.
 step "Build and run all tests"
 MAIN="$REPO_ROOT/build/test"
-cmake -S "$REPO_ROOT" -B "$MAIN" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "${COMPILER_CACHE[@]}"
+cmake -S "$REPO_ROOT" -B "$MAIN" -G Ninja -DCMAKE_BUILD_TYPE=Release "${COMPILER_CACHE[@]}"
 cmake --build "$MAIN" --parallel "$(jobs)"
 ctest --test-dir "$MAIN" --output-on-failure --parallel "$(jobs)"
 
@@ -50,7 +54,7 @@ step "Debian package, checked with lintian"
 (cd "$MAIN" && cpack -G DEB >/dev/null)
 DEB="$(ls "$MAIN"/lumadex_*.deb)"
 echo "$DEB"
-lintian --fail-on error "$DEB"
+TMPDIR="$SCRATCH" lintian --fail-on error "$DEB"
 
 # One clang build serves both: the model is built once, instrumented for the
 # fuzzer and the sanitizers, and the tests and fuzz targets link against it.
