@@ -8,7 +8,8 @@
 #   ./scripts/test.sh           everything, as CI runs it
 #   ./scripts/test.sh --quick   only the build and the tests, for day-to-day work
 #
-# LUMADEX_FUZZ_SECONDS sets how long the fuzz targets run.
+# LUMADEX_FUZZ_SECONDS sets the fuzz targets' time, all together (default 90
+# seconds of processor time; fuzz/CMakeLists.txt shares it among them).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 QUICK=0
@@ -29,7 +30,7 @@ export QT_QPA_PLATFORM=offscreen
 SCRATCH="$(mktemp -d)"
 trap 'rm -rf "$SCRATCH"' EXIT
 export XDG_RUNTIME_DIR="$SCRATCH"
-FUZZ_SECONDS="${LUMADEX_FUZZ_SECONDS:-30}"
+FUZZ_SECONDS="${LUMADEX_FUZZ_SECONDS:-90}"
 STARTED=$SECONDS
 
 step() { printf '\n==== %s (at %ds)\n' "$*" $((SECONDS - STARTED)); }
@@ -70,8 +71,9 @@ cmake --build "$CHECK" --parallel "$(jobs)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$CHECK" --label-exclude fuzz --output-on-failure --parallel "$(jobs)"
 
+# Each fuzzer is one process on one core: two run at a time.
 step "Fuzz targets"
-ctest --test-dir "$CHECK" --label-regex fuzz --output-on-failure
+ctest --test-dir "$CHECK" --label-regex fuzz --output-on-failure --parallel "$(jobs)"
 
 step "Benchmarks (a short run, to prove they work)"
 for bench in "$MAIN"/bench/*_bench; do
