@@ -1,6 +1,4 @@
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "cli/cli_command.h"
 #include "core/firmware/header_files.h"
@@ -38,11 +36,7 @@ Run addHeaders(CLI::App& parent, const Command& self) {
             const Status loaded = loadDesignFile(o->project, project);
             if (!loaded) return fail(loaded.message());
         }
-        const std::filesystem::path folder = o->folder;
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) return fail("Cannot make the folder \"" + folder.string() + "\": " + ec.message());
-        const Status written = writeHeaderFiles(project, folder);
+        const Status written = writeHeaderFilesMakingFolder(project, o->folder);
         if (!written) return fail(written.message());
         return kExitOk;
     };

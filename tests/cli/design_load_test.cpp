@@ -14,6 +14,7 @@
 #include "core/textform/design_file.h"
 #include "core/textform/design_json.h"
 #include "support/cli_runner.h"
+#include "support/damaged_designs.h"
 #include "support/damaged_settings.h"
 #include "support/full_project.h"
 #include "support/temp_dir.h"
@@ -43,6 +44,9 @@ const std::vector<DesignCommand>& designCommands() {
         {{"import", "DESIGN", "-o", "design.vfd"}, "design.vfd"},
         {{"check", "DESIGN"}, ""},
         {{"show", "DESIGN", "--dry-run", "all-on"}, ""},
+        {{"render", "DESIGN", "-o", "panel.svg"}, "panel.svg"},
+        {{"monitor", "-", "--design", "DESIGN"}, ""},
+        {{"keytest", "DESIGN", "--port", "/dev/null"}, ""},
     };
     return commands;
 }
@@ -66,7 +70,9 @@ TEST(CliDesignLoad, DamagedSettingsAreRefusedByEveryCommand) {
         ASSERT_TRUE(writeFileSafely(dir / "damaged.txt", asBytes(designJsonText(design))));
         for (const char* file : {"damaged.vfd", "damaged.txt"}) {
             const bool text = std::string(file) == "damaged.txt";
-            const std::string reason = text ? c.jsonReason() : c.vfdReason();
+            // A .vfd file with such settings is none the program writes.
+            const std::string reason =
+                text ? c.jsonReason() : "not a Lumadex design: " + c.vfdReason();
             for (const DesignCommand& command : designCommands()) {
                 const std::vector<std::string> args = argsFor(command, file);
                 SCOPED_TRACE(args[0] + " " + file + ": " + reason);
@@ -94,8 +100,40 @@ TEST(CliDesignLoad, AFileLongerThanAnyProjectIsRefusedByEveryCommand) {
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err,
-                  "lumadex-cli: Cannot load \"zeros.vfd\": the file is longer than the 16742 "
-                  "bytes of the largest project file; it is not a project file\n");
+                  "lumadex-cli: Cannot load \"zeros.vfd\": not a Lumadex design: the file is "
+                  "longer than the 16742 bytes of the largest project file\n");
+    }
+}
+
+// Damaged text forms, programs and damaged .vfd files are refused by every
+// command with the load's one line (which names the file, says it is no
+// design and why, damaged bytes escaped); nothing is written, and nothing
+// printed on standard output.
+TEST(CliDesignLoad, DamagedFilesAreRefusedByEveryCommand) {
+    test::TempDir dir;
+    for (const test::DamagedDesign& d : test::damagedDesigns()) {
+        ASSERT_TRUE(writeFileSafely(dir / d.name, d.bytes));
+        // The program's own load says the same of the file.
+        Project project;
+        const Status loaded = loadDesignFile(dir / d.name, project);
+        ASSERT_FALSE(loaded);
+        std::string expected = loaded.message();
+        expected.replace(expected.find((dir / d.name).string()), (dir / d.name).string().size(),
+                         d.name);
+        for (const DesignCommand& command : designCommands()) {
+            const std::vector<std::string> args = argsFor(command, d.name);
+            SCOPED_TRACE(args[0] + " " + d.name);
+            const test::CliResult r = cli(dir, args);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "lumadex-cli: " + expected + "\n");
+            EXPECT_NE(
+                r.err.find("Cannot load \"" + std::string(d.name) + "\": not a Lumadex design: "),
+                std::string::npos);
+            if (!command.writes.empty()) {
+                EXPECT_FALSE(fs::exists(dir / command.writes));
+            }
+        }
     }
 }
 

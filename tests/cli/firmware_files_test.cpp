@@ -1,7 +1,9 @@
 // lumadex-cli headers, keyfile and irfile, run as the real program.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -93,6 +95,26 @@ TEST(CliHeaders, APairThatCannotBeCompletedLeavesBothAsTheyWere) {
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
     EXPECT_EQ(entries, 2u);  // nothing left beside them
+}
+
+// A folder that headers made and could not write into (a file size limit
+// stands for a full disk) is removed again, with the folders made above it.
+TEST(CliHeaders, AFolderMadeForHeadersThatCannotBeWrittenGoesAgain) {
+    test::TempDir dir;
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // ignored in the child too
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const CliRun r = cli(dir, {"headers", "-o", "firmware/include"});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find("vfd_cus.h\": File too large"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 TEST(CliKeyFiles, KeyIcFromTheProjectOrTheOptionAndTheIrFile) {

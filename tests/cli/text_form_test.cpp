@@ -95,7 +95,9 @@ TEST(CliTextForm, BadTextNamesWhereAndLeavesTheTargetAlone) {
         std::string message;
     };
     const Case cases[] = {
-        {"syntax.json", "lumadex-cli: Cannot load \"syntax.json\": line 6, column 3: syntax error"},
+        {"syntax.json",
+         "lumadex-cli: Cannot load \"syntax.json\": not a Lumadex design: line 6, column 3: "
+         "syntax error"},
         {"bit.json",
          "lumadex-cli: Cannot load \"bit.json\": icons[0].bit: \"0x0B\" is not a RAM bit"},
     };

@@ -1,5 +1,6 @@
 #include "core/model/file_writer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
@@ -28,11 +30,18 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string quoted(const fs::path& p) {
-    return "\"" + p.string() + "\"";
+    std::string q = p.string();
+    q.insert(q.begin(), '"');
+    q.push_back('"');
+    return q;
 }
 
 Status failure(const fs::path& shown, const std::string& reason) {
-    return Status::failure("Cannot write " + quoted(shown) + ": " + reason);
+    std::string message = "Cannot write ";
+    message += quoted(shown);
+    message += ": ";
+    message += reason;
+    return Status::failure(std::move(message));
 }
 
 std::string reasonOf(int err) {
@@ -41,7 +50,10 @@ std::string reasonOf(int err) {
 
 // What temporary files of a target are called: ".NAME.lumadex-tmp-PID-XXXXXX".
 std::string tempPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".lumadex-tmp-";
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += ".lumadex-tmp-";
+    return prefix;
 }
 
 std::string randomSuffix() {
@@ -100,6 +112,22 @@ int writeAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Writes everything from the offset on, or returns the error number.
+int pwriteAll(int fd, std::span<const std::uint8_t> bytes, off_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                   offset + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -199,11 +227,19 @@ struct PreparedFile::State {
     fs::path temp;                    // replace: the written temporary file
     std::vector<std::uint8_t> bytes;  // in place: what commit writes
     bool finished = false;
+    // In place: the old length, and the space reserved past it for the new
+    // content, given back when the write is given up.
+    off_t oldSize = 0;
+    off_t reservedTo = 0;
+    // In place, where the file system reserves nothing: the new end was
+    // written ahead after the old content, and is cut off when given up.
+    bool grewAhead = false;
     // Sets: the previous version of a replaced file, or that there was none.
     fs::path previous;
     bool createdNew = false;
 
     ~State() {
+        if (!finished && fd >= 0) giveBackSpace();
         if (fd >= 0) ::close(fd);
         if (!finished && !temp.empty()) ::unlink(temp.c_str());
         if (!previous.empty()) ::unlink(previous.c_str());
@@ -244,6 +280,109 @@ struct PreparedFile::State {
             temp.clear();
         }
         return err;
+    }
+
+    // Makes sure that the new content of a regular file written in place
+    // fits, before any of its bytes changes: a full disk (or the process's
+    // file size limit) refuses the write here, and the file stays whole.
+    // Returns 0 or the error number.
+    int reserveSpace(off_t size) {
+        oldSize = size;
+        const auto newSize = static_cast<off_t>(bytes.size());
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            static_cast<rlim_t>(newSize) > limit.rlim_cur)
+            return EFBIG;
+        if (newSize == 0) return 0;
+#ifdef __linux__
+        // The blocks of the whole new content, the length left as it is: a
+        // run that ends before the write leaves the file exactly as it was.
+        int r = 0;
+        do {
+            r = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize);
+        } while (r != 0 && errno == EINTR);
+        if (r == 0) {
+            reservedTo = newSize;
+            return 0;
+        }
+        if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+#endif
+        // No reservation on this file system. Content that does not grow
+        // the file goes into the blocks it has; a longer one has its new
+        // end written first, after the old content.
+        if (newSize <= oldSize) return 0;
+        const std::span<const std::uint8_t> end =
+            std::span(bytes).subspan(static_cast<std::size_t>(oldSize));
+        const int err = pwriteAll(fd, end, oldSize);
+        grewAhead = true;
+        if (err) giveBackSpace();
+        return err;
+    }
+
+    // A write in place that is given up: the file as it was before
+    // reserveSpace, with no blocks held past its end.
+    void giveBackSpace() {
+        if (grewAhead && ::ftruncate(fd, oldSize) != 0) {
+        }
+#ifdef __linux__
+        if (reservedTo > oldSize && ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
+                                                oldSize, reservedTo - oldSize) != 0) {
+        }
+#endif
+        grewAhead = false;
+        reservedTo = 0;
+    }
+
+    // Puts the bytes in place: the rename, or the write into the target.
+    // Returns 0 or the error number.
+    int put() {
+        finished = true;
+        if (way == Way::Replace) {
+            const int err = ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+            if (err) ::unlink(temp.c_str());
+            temp.clear();
+            return err;
+        }
+        if (!regular) {
+            PipeSignalGuard guard;
+            return writeAll(fd, bytes);
+        }
+        // Over the old bytes and shortened after, into the space reserved.
+        if (const int err = pwriteAll(fd, bytes, 0)) return err;
+        return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 ? 0 : errno;
+    }
+
+    // A file written in place, flushed to disk and closed (a replaced file's
+    // folder is flushed by the caller). Returns 0 or the error number.
+    int settle() {
+        int err = 0;
+        if (way == Way::InPlace && regular && ::fsync(fd) != 0) err = errno;
+        const int closeErr = closeChecked(fd);
+        return err ? err : closeErr;
+    }
+
+    // For sets: before a replaced file's rename, its previous version gets a
+    // second name (a hard link under a temporary name), so that it can be
+    // put back; a file that did not exist is noted, to be removed again.
+    void keepPrevious() {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            createdNew = errno == ENOENT;
+            return;
+        }
+        const fs::path keep = folderOf(target) / (tempPrefix(target) + std::to_string(::getpid()) +
+                                                  "-old" + randomSuffix());
+        if (::link(target.c_str(), keep.c_str()) == 0) previous = keep;
+    }
+
+    void restorePrevious() {
+        if (way != Way::Replace) return;  // a file written in place cannot be put back
+        if (!previous.empty()) {
+            if (::rename(previous.c_str(), target.c_str()) == 0) previous.clear();
+        } else if (createdNew) {
+            ::unlink(target.c_str());
+        }
+        createdNew = false;
     }
 };
 
@@ -332,6 +471,10 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
         if (state->temp.empty()) {
             state->way = PreparedFile::State::Way::InPlace;
             state->bytes.assign(bytes.begin(), bytes.end());
+            if (const int err = state->reserveSpace(st.st_size)) {
+                result.status_ = failure(path, reasonOf(err));
+                return result;
+            }
         }
     } else {
         const int err = state->writeTemp(bytes, nullptr);
@@ -347,80 +490,57 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
 
 Status PreparedFile::commit() {
     if (!status_ || !state_ || state_->finished) return status_;
-    State& s = *state_;
-    s.finished = true;
-    if (s.way == State::Way::Replace) {
-        if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
-            const int err = errno;
-            ::unlink(s.temp.c_str());
-            status_ = failure(s.shown, reasonOf(err));
-        } else if (const int err = syncFolder(folderOf(s.target))) {
-            status_ = failure(s.shown, reasonOf(err));
-        }
-        s.temp.clear();
-        return status_;
-    }
+    return commitTogether(std::span<PreparedFile>(this, 1));
+}
+
+Status PreparedFile::commitTogether(std::span<PreparedFile> files) {
+    // Renames first, since they can be taken back when a later file fails;
+    // a write in place cannot.
+    std::vector<PreparedFile*> order;
+    for (const State::Way way : {State::Way::Replace, State::Way::InPlace})
+        for (PreparedFile& f : files)
+            if (f.state_->way == way) order.push_back(&f);
+    if (files.size() > 1)
+        for (PreparedFile* f : order)
+            if (f->state_->way == State::Way::Replace) f->state_->keepPrevious();
+
+    // The files go in place one right after the other, with no flush and
+    // nothing else between them: a run that is killed here leaves, all but
+    // always, either none of them or all of them new.
+    std::size_t done = 0;
     int err = 0;
-    if (s.regular) {
-        // Over the old bytes first and shortened after: a file that does not
-        // grow needs no new space, so a full disk cannot stop the write midway.
-        std::size_t done = 0;
-        while (!err && done < s.bytes.size()) {
-            const ssize_t n = ::pwrite(s.fd, s.bytes.data() + done, s.bytes.size() - done,
-                                       static_cast<off_t>(done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                err = n < 0 ? errno : EIO;
-            else
-                done += static_cast<std::size_t>(n);
-        }
-        if (!err && ::ftruncate(s.fd, static_cast<off_t>(s.bytes.size())) != 0) err = errno;
-        if (!err && ::fsync(s.fd) != 0) err = errno;
-    } else {
-        PipeSignalGuard guard;
-        err = writeAll(s.fd, s.bytes);
+    for (; done < order.size() && !err; ++done) err = order[done]->state_->put();
+    if (err) {
+        PreparedFile& failed = *order[done - 1];
+        failed.status_ = failure(failed.state_->shown, reasonOf(err));
+        for (std::size_t i = 0; i + 1 < done; ++i) order[i]->state_->restorePrevious();
     }
-    const int closeErr = closeChecked(s.fd);
-    if (!err) err = closeErr;
-    if (err) status_ = failure(s.shown, reasonOf(err));
-    return status_;
-}
 
-Status PreparedFile::commitKeepingPrevious() {
-    if (!status_ || !state_ || state_->finished) return status_;
-    State& s = *state_;
-    if (s.way == State::Way::Replace) {
-        struct stat st {};
-        if (::lstat(s.target.c_str(), &st) != 0) {
-            s.createdNew = errno == ENOENT;
-        } else {
-            const fs::path keep =
-                folderOf(s.target) /
-                (tempPrefix(s.target) + std::to_string(::getpid()) + "-old" + randomSuffix());
-            if (::link(s.target.c_str(), keep.c_str()) == 0) s.previous = keep;
+    // Then made durable: each file written in place flushed, and each folder
+    // in which a name was replaced (or put back) flushed once.
+    std::vector<fs::path> folders;
+    for (std::size_t i = 0; i < done; ++i) {
+        State& s = *order[i]->state_;
+        int settled = s.settle();
+        if (s.way == State::Way::Replace) {
+            const fs::path folder = folderOf(s.target);
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+                folders.push_back(folder);
+                if (const int flushed = syncFolder(folder); !settled) settled = flushed;
+            }
+        }
+        if (settled && !err) {
+            err = settled;
+            order[i]->status_ = failure(s.shown, reasonOf(settled));
         }
     }
-    const Status done = commit();
-    if (!done) forgetPrevious();
-    return done;
-}
-
-void PreparedFile::restorePrevious() {
-    if (!state_ || !status_) return;
-    State& s = *state_;
-    if (!s.previous.empty()) {
-        if (::rename(s.previous.c_str(), s.target.c_str()) == 0) s.previous.clear();
-    } else if (s.createdNew) {
-        ::unlink(s.target.c_str());
+    Status outcome = Status::success();
+    for (PreparedFile* f : order) {
+        if (outcome && !f->status_) outcome = f->status_;
+        if (!f->state_->previous.empty()) ::unlink(f->state_->previous.c_str());
+        f->state_->previous.clear();
     }
-    syncFolder(folderOf(s.target));
-}
-
-void PreparedFile::forgetPrevious() {
-    if (!state_) return;
-    if (!state_->previous.empty()) ::unlink(state_->previous.c_str());
-    state_->previous.clear();
-    state_->createdNew = false;
+    return outcome;
 }
 
 Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
@@ -481,11 +601,11 @@ Status PreparedFile::commit() {
     return status_;
 }
 
-Status PreparedFile::commitKeepingPrevious() {
-    return commit();
+Status PreparedFile::commitTogether(std::span<PreparedFile> files) {
+    for (PreparedFile& f : files)
+        if (Status s = f.commit(); !s) return s;
+    return Status::success();
 }
-void PreparedFile::restorePrevious() {}
-void PreparedFile::forgetPrevious() {}
 
 Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
@@ -518,14 +638,7 @@ Status writeFileSet(std::span<const FileContents> files) {
         prepared.push_back(prepareFileWrite(f.path, f.bytes));
         if (!prepared.back().status()) return prepared.back().status();
     }
-    for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (Status s = prepared[i].commitKeepingPrevious(); !s) {
-            while (i-- > 0) prepared[i].restorePrevious();
-            return s;
-        }
-    }
-    for (PreparedFile& p : prepared) p.forgetPrevious();
-    return Status::success();
+    return PreparedFile::commitTogether(prepared);
 }
 
 }  // namespace lumadex

@@ -12,6 +12,9 @@
 //     written in place, so the links and the owner stay;
 //   - a regular file in a folder where no new file can be made: written in
 //     place too, since no temporary file can be made there;
+//     before a file is written in place, the space for its new content is
+//     reserved; when it cannot be (a full disk, a file size limit), the write
+//     is refused and the file keeps its old content whole;
 //   - a character device or a FIFO: written in place, every write checked;
 //   - a folder, a socket or a block device: refused, naming what it is.
 // A file the user may not write is refused with the system's reason, exactly
@@ -41,10 +44,10 @@ struct FileContents {
 };
 
 // One file write split in two, so that several files can be written as a set:
-// prepare each (everything that can fail for a regular file happens here: the
-// temporary file is written and flushed), and commit them only when all are
-// prepared. A write that is dropped or destroyed before its commit leaves the
-// target untouched and removes its temporary file.
+// prepare each (what can fail for a regular file happens here: the temporary
+// file is written and flushed, or the space of a file written in place is
+// reserved), and commit them only when all are prepared. A write that is dropped or destroyed
+// before its commit leaves the target untouched and removes its temporary file.
 class PreparedFile {
 public:
     PreparedFile();
@@ -66,13 +69,8 @@ private:
     friend PreparedFile prepareFileWrite(const std::filesystem::path&,
                                          std::span<const std::uint8_t>);
     friend Status writeFileSet(std::span<const FileContents> files);
-    // For sets: commit, keeping a replaced file's previous version (a hard
-    // link under a temporary name) until it is put back or forgotten. A file
-    // that did not exist is removed again by restorePrevious(). Files written
-    // in place cannot be put back.
-    Status commitKeepingPrevious();
-    void restorePrevious();
-    void forgetPrevious();
+    // Commits prepared writes as a set (see writeFileSet).
+    static Status commitTogether(std::span<PreparedFile> files);
 
     Status status_;
     std::unique_ptr<State> state_;
@@ -84,10 +82,15 @@ PreparedFile prepareFileWrite(const std::filesystem::path& path,
 // prepareFileWrite and commit in one.
 Status writeFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// Writes the files as a set: when any of them cannot be prepared none is
-// touched; then each is committed in order, and when one commit fails the
-// files committed before it get their previous versions back (or are removed
-// again when they did not exist). Returns the first failure.
+// Writes the files as a set: each is prepared (written and flushed to a
+// temporary file, or its space reserved when it is written in place), and
+// when any of them cannot be, none is touched. Then they go in place one
+// right after the other, the renames first, with nothing in between, and
+// only then are they flushed (each folder once), so that a run killed midway
+// all but never leaves some files new and others old. When one cannot be put
+// in place, the files replaced before it get their previous versions back
+// (or are removed again when they did not exist); files written in place
+// cannot be put back. Returns the first failure.
 Status writeFileSet(std::span<const FileContents> files);
 
 // The bytes on standard output, every write checked (a full disk or a closed

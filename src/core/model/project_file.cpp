@@ -58,16 +58,18 @@ Status loadProjectImage(std::span<const std::uint8_t> image, Project& project) {
     if (image.size() > kLargestProjectFile) {
         return Status::failure("the file is longer than the " +
                                std::to_string(kLargestProjectFile) +
-                               " bytes of the largest project file; it is not a project file");
+                               " bytes of the largest project file");
     }
     if (image.size() < kFixedBlocksSize) {
         return Status::failure("the file is " + std::to_string(image.size()) +
                                " bytes long, shorter than the " + std::to_string(kFixedBlocksSize) +
-                               " bytes every project file holds; it is not a project file or "
-                               "it is damaged");
+                               " bytes every project file holds");
     }
     ProjectHeader header =
         ProjectHeader::fromImage(image.subspan(kHeaderOffset).first<ProjectHeader::kImageSize>());
+    // Settings no program writes tell a file of another kind (or damage)
+    // better than the blocks they would announce.
+    if (const auto fault = headerFault(header)) return Status::failure(fault->text());
     std::size_t needed = kFixedBlocksSize;
     if (carriesKeyNames(header)) needed += kKeyNameBlockSize;
     if (carriesCrossDirect(header)) needed += kCrossDirectBlockSize;
@@ -78,10 +80,8 @@ Status loadProjectImage(std::span<const std::uint8_t> image, Project& project) {
                                                        : "the direct-cross table";
         return Status::failure("its settings announce " + blocks + ", but the file ends after " +
                                std::to_string(image.size()) + " of " + std::to_string(needed) +
-                               " bytes; the file is damaged");
+                               " bytes");
     }
-
-    if (const auto fault = headerFault(header)) return Status::failure(fault->text());
 
     // The file replaces the whole design: a table it does not carry is the
     // start-up one, as if the program had just started and loaded it.

@@ -25,7 +25,10 @@ namespace {
 constexpr std::size_t kLargestDesignFile = 16u << 20;
 
 std::string quoted(const std::filesystem::path& p) {
-    return "\"" + p.string() + "\"";
+    std::string q = p.string();
+    q.insert(q.begin(), '"');
+    q.push_back('"');
+    return q;
 }
 
 std::string reasonOf(int err) {
@@ -75,23 +78,56 @@ Status readDesignBytes(const std::filesystem::path& path, std::size_t limit,
 
 #endif
 
+// Whether the bytes open as a JSON object does (after a byte order mark and
+// blanks), so that the reason they are not a design is the JSON one.
+bool opensAsJsonObject(std::span<const std::uint8_t> bytes) {
+    std::size_t i = 0;
+    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) i = 3;
+    while (i < bytes.size() &&
+           (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
+        ++i;
+    return i < bytes.size() && bytes[i] == '{';
+}
+
+Status notADesign(const std::string& why) {
+    return Status::failure("not a Lumadex design: " + why);
+}
+
+Status loadDesignBytesOrThrow(std::span<const std::uint8_t> bytes, Project& project) {
+    if (bytes.empty()) return notADesign("the file is empty");
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    bool isDesignText = false;
+    const Status asText = readDesignJson(text, project, isDesignText);
+    if (isDesignText) return asText;
+    // No text that parses as JSON is also an image: the settings record's
+    // driver byte (0 to 4) is a control character JSON never holds.
+    Status asImage = loadProjectImage(bytes, project);
+    if (asImage) return asImage;
+    return notADesign(opensAsJsonObject(bytes) ? asText.message() : asImage.message());
+}
+
 }  // namespace
+
+Status loadDesignBytes(std::span<const std::uint8_t> bytes, Project& project) {
+    try {
+        return loadDesignBytesOrThrow(bytes, project);
+    } catch (const std::exception& e) {
+        // Memory, most likely; the design stays as it was all the same.
+        return Status::failure(std::string("the design cannot be read: ") + e.what());
+    }
+}
 
 Status loadDesignFile(const std::filesystem::path& path, Project& project) {
     std::vector<std::uint8_t> bytes;
-    if (const Status read = readDesignBytes(path, kLargestDesignFile + 1, bytes); !read)
-        return read;
-
-    if (looksLikeDesignJson(bytes)) {
-        if (bytes.size() > kLargestDesignFile)
-            return Status::failure("Cannot load " + quoted(path) +
-                                   ": the file is too large for a design");
-        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        const Status s = parseDesignJson(text, project);
-        if (!s) return Status::failure("Cannot load " + quoted(path) + ": " + s.message());
-        return s;
+    try {
+        if (const Status read = readDesignBytes(path, kLargestDesignFile + 1, bytes); !read)
+            return read;
+    } catch (const std::exception& e) {
+        return Status::failure("Cannot read " + quoted(path) + ": " + e.what());
     }
-    const Status s = loadProjectImage(bytes, project);
+    const Status s = bytes.size() > kLargestDesignFile
+                         ? notADesign("the file is larger than any design")
+                         : loadDesignBytes(bytes, project);
     if (!s) return Status::failure("Cannot load " + quoted(path) + ": " + s.message());
     return s;
 }

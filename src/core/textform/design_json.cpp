@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -101,11 +102,12 @@ bool parseHexByte(std::string_view s, std::uint8_t& out) {
 
 // A byte given as a number 0..255 or as "0xNN".
 std::uint8_t byteValue(const Json& j, const std::string& path) {
-    if (j.is_number_unsigned() || j.is_number_integer()) {
-        const auto v = j.get<long long>();
-        if (v < 0 || v > 255)
-            throw FieldError(path, std::to_string(v) + " is out of range (0 to 255)");
-        return static_cast<std::uint8_t>(v);
+    if (j.is_number_integer()) {  // signed or not
+        const bool inRange = j.is_number_unsigned()
+                                 ? j.get<std::uint64_t>() <= 255
+                                 : j.get<std::int64_t>() >= 0 && j.get<std::int64_t>() <= 255;
+        if (!inRange) throw FieldError(path, j.dump() + " is out of range (0 to 255)");
+        return static_cast<std::uint8_t>(j.get<std::uint64_t>());
     }
     std::uint8_t v = 0;
     if (j.is_string() && parseHexByte(j.get<std::string>(), v)) return v;
@@ -738,16 +740,170 @@ std::string designJsonText(const Project& p) {
 
 namespace {
 
-void readDesign(const Json& design, Project& p) {
+// ---- messages about damaged text ----------------------------------------------------
+
+// The length of the UTF-8 sequence of a printable character that starts at
+// s[i], or 0 when the bytes there are no such character (a broken sequence,
+// or one of the C1 control characters U+0080 to U+009F).
+std::size_t printableUtf8Length(std::string_view s, std::size_t i) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = at(i);
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+        if (lead == 0xC2) low = 0xA0;  // C1 controls
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        if (lead == 0xE0) low = 0xA0;   // overlong
+        if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        if (lead == 0xF0) low = 0x90;   // overlong
+        if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + n > s.size() || at(i + 1) < low || at(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    return n;
+}
+
+// A message as it may go onto a terminal or into a box: every byte that is
+// not printable text (control characters, broken UTF-8) shows as \xNN.
+std::string printable(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += s[i++];
+            continue;
+        }
+        if (const std::size_t n = c >= 0x80 ? printableUtf8Length(s, i) : 0) {
+            out.append(s.substr(i, n));
+            i += n;
+            continue;
+        }
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        out += "\\x";
+        out += kDigits[c >> 4];
+        out += kDigits[c & 15];
+        ++i;
+    }
+    return out;
+}
+
+// "[json.exception.type_error.302] type must be ..." without the bracket.
+std::string withoutExceptionName(std::string_view what) {
+    const auto end = what.find("] ");
+    if (!what.empty() && what.front() == '[' && end != std::string_view::npos)
+        what.remove_prefix(end + 2);
+    return std::string(what);
+}
+
+// Where the JSON parser stopped, and why. A parse that is only looked at, no
+// value built: it runs again only for a text that is no JSON.
+class SyntaxFaultFinder : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& lastRead,
+                     const Json::exception& e) override {
+        found = true;
+        at = position;
+        shownToken = lastRead;
+        reason = withoutExceptionName(e.what());
+        return false;
+    }
+
+    bool found = false;
+    std::size_t at = 0;      // bytes the parser had read, the one it stopped at included
+    std::string shownToken;  // what it had read of its last token, as it shows it
+    std::string reason;
+};
+
+// The parser shows the bytes of a token with control characters as <U+001F>.
+std::string shownByParser(std::string_view raw) {
+    std::string out;
+    for (const char c : raw) {
+        if (static_cast<unsigned char>(c) <= 0x1F) {
+            char code[9];
+            std::snprintf(code, sizeof code, "<U+%.4X>", static_cast<unsigned>(c));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// "line 3, column 7: syntax error while parsing object - unexpected ...;
+// last read: '...'", with the last read bytes as they are in the text (the
+// caller escapes them), and the same place for a number too large for a
+// double, which the parser reports without one.
+std::string syntaxFault(std::string_view text) {
+    SyntaxFaultFinder finder;
+    Json::sax_parse(text.begin(), text.end(), &finder);
+    if (!finder.found) return "the text is no JSON";
+
+    const std::size_t end = std::min(finder.at, text.size());
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i)
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    const std::size_t column = finder.at - lineStart;
+
+    std::string reason = finder.reason;
+    if (reason.rfind("parse error", 0) == 0) {
+        // "parse error at line 3, column 7: " is said below, in the same words.
+        if (const auto colon = reason.find(": "); colon != std::string::npos)
+            reason.erase(0, colon + 2);
+    }
+    const std::string shownLastRead = "; last read: '" + finder.shownToken + "'";
+    if (const auto cut = reason.find(shownLastRead); cut != std::string::npos) {
+        // What the parser last read are the text's bytes just before where it
+        // stopped; they are quoted as they are, to be escaped with the rest.
+        std::size_t start = end, width = 0;
+        while (start > 0 && width < finder.shownToken.size()) {
+            --start;
+            width += static_cast<unsigned char>(text[start]) <= 0x1F ? 8 : 1;
+        }
+        const std::string_view raw = text.substr(start, end - start);
+        if (shownByParser(raw) == finder.shownToken)
+            reason.replace(cut, shownLastRead.size(), "; last read: '" + std::string(raw) + "'");
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+}
+
+// Whether the parsed text is the text form: an object with the format field.
+// Otherwise the fault says what stands in its place.
+void expectDesignFormat(const Json& design) {
     expectObject(design, "the design");
-    for (const auto& item : design.items())
-        if (std::none_of(std::begin(kTopLevel), std::end(kTopLevel),
-                         [&](const char* k) { return item.key() == k; }))
-            throw FieldError(item.key(), "unknown field");
     const Json& format = member(design, "format", "");
     if (format != kDesignFormat)
         throw FieldError("format", quotedValue(format) + " is not \"" + std::string(kDesignFormat) +
                                        "\", the form this program reads");
+}
+
+void readDesign(const Json& design, Project& p) {
+    for (const auto& item : design.items())
+        if (std::none_of(std::begin(kTopLevel), std::end(kTopLevel),
+                         [&](const char* k) { return item.key() == k; }))
+            throw FieldError(item.key(), "unknown field");
 
     const Json& s = member(design, "settings", "");
     expectObject(s, "settings");
@@ -820,39 +976,37 @@ void readDesign(const Json& design, Project& p) {
 
 }  // namespace
 
-Status parseDesignJson(std::string_view text, Project& project) {
-    Json design;
+Status readDesignJson(std::string_view text, Project& project, bool& isDesignText) {
+    isDesignText = false;
     try {
-        design = Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
-        std::string what = e.what();
-        const auto lineAt = what.find("line ");
-        if (lineAt != std::string::npos) what = what.substr(lineAt);
-        return Status::failure(what);
-    }
-    try {
+        // No exception for a text that is no JSON: most files given to the
+        // load are not, and the place of the fault is looked for only then.
+        const Json design = Json::parse(text.begin(), text.end(), nullptr, false);
+        if (design.is_discarded()) return Status::failure(printable(syntaxFault(text)));
+        try {
+            expectDesignFormat(design);
+        } catch (const FieldError& e) {
+            return Status::failure(printable(e.what()));
+        }
+        isDesignText = true;
         Project p;
         readDesign(design, p);
         project = p;
         return Status::success();
     } catch (const FieldError& e) {
-        return Status::failure(e.what());
+        return Status::failure(printable(e.what()));
     } catch (const nlohmann::json::exception& e) {
-        return Status::failure(e.what());
+        // Not expected past the parse, since every field is looked at before
+        // it is read; should one come, it is a refusal all the same.
+        return Status::failure("the design: " + printable(withoutExceptionName(e.what())));
+    } catch (const std::exception& e) {
+        return Status::failure("the design cannot be read: " + printable(e.what()));
     }
 }
 
-bool looksLikeDesignJson(std::span<const std::uint8_t> bytes) {
-    std::size_t i = 0;
-    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) i = 3;
-    while (i < bytes.size() &&
-           (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
-        ++i;
-    if (i >= bytes.size() || bytes[i] != '{') return false;
-    // JSON text never holds a NUL byte; every .vfd image the program writes
-    // does (the settings record ends in ten of them).
-    return std::find(bytes.begin(), bytes.end(), std::uint8_t{0}) == bytes.end();
+Status parseDesignJson(std::string_view text, Project& project) {
+    bool isDesignText = false;
+    return readDesignJson(text, project, isDesignText);
 }
 
 }  // namespace lumadex

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,16 +30,19 @@ std::string designJsonText(const Project& project);
 // Replaces the project by the one the text describes. All or nothing: any
 // fault (syntax, a missing or unknown field, an unknown name, a value out of
 // range, a setting a .vfd file may not hold either (core/model/header_limits.h),
-// a name too long for its field) is refused with a message that names
-// the line and column or the field's path, and the project stays as it was.
+// a name too long for its field) is refused with one line that names the line
+// and column or the field's path, and the project stays as it was. Bytes of
+// the text that the line quotes and that are not printable show as \xNN.
 // When the key names differ from the start-up ones while the settings say
 // they were never edited, keyNamesEdited is set, as editing them in the
 // windows does.
 Status parseDesignJson(std::string_view text, Project& project);
 
-// Whether bytes are the text form rather than a .vfd image: told apart by
-// content (text that opens a JSON object, with no NUL byte), never by file
-// name. The text form's own faults are then reported by parseDesignJson.
-bool looksLikeDesignJson(std::span<const std::uint8_t> bytes);
+// parseDesignJson, telling also whether the text is the text form at all:
+// JSON whose top-level object has "format": "lumadex-design/1". When it is
+// not, isDesignText is false and the message says why not (where the JSON is
+// broken, or what stands in place of the format); when it is, the outcome is
+// the design's own.
+Status readDesignJson(std::string_view text, Project& project, bool& isDesignText);
 
 }  // namespace lumadex

@@ -18,6 +18,7 @@
 #include "core/textform/design_json.h"
 #include "link/serial_link.h"
 #include "support/app_fixture.h"
+#include "support/damaged_designs.h"
 #include "support/find_control.h"
 #include "support/keyboard.h"
 #include "support/qt_test_main.h"
@@ -247,23 +248,31 @@ void MainFormTest::saveAndLoadTheTextForm() {
 
 void MainFormTest::loadRefusesADamagedFileAndKeepsTheDesign() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("short.vfd");
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(5000, '\x01'));
+    std::vector<lumadex::test::DamagedDesign> files = lumadex::test::damagedDesigns();
+    files.push_back({"short.vfd", std::vector<std::uint8_t>(5000, 0x01), {"5000 bytes long"}});
+    for (const lumadex::test::DamagedDesign& d : files) {
+        const QString path = dir.filePath(QString::fromLatin1(d.name));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(reinterpret_cast<const char*>(d.bytes.data()), qsizetype(d.bytes.size()));
+        }
+        AppFixture app;
+        app.arrange([](lumadex::Project& p) { p.textTable[0].setName("mine"); });
+        const lumadex::Project before = app.context.project();
+        app.dialogs.fileNames.push_back(path);
+        app.dialogs.yesNoCancel = {Dialogs::Answer::No};  // the edit may go
+        QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
+        const QStringList messages = app.dialogs.texts("message");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(path + QStringLiteral("\": not a Lumadex design: ")),
+                 qPrintable(messages[0]));
+        for (const std::string& m : d.mentions)
+            QVERIFY2(messages[0].contains(QString::fromStdString(m)), qPrintable(messages[0]));
+        QVERIFY2(lumadex::test::printableLine(messages[0].toStdString()), qPrintable(messages[0]));
+        QVERIFY(app.context.project() == before);
+        QVERIFY(app.windows->mainForm->projectFolder().isEmpty());
     }
-    AppFixture app;
-    app.arrange([](lumadex::Project& p) { p.textTable[0].setName("mine"); });
-    const lumadex::Project before = app.context.project();
-    app.dialogs.fileNames.push_back(path);
-    app.dialogs.yesNoCancel = {Dialogs::Answer::No};  // the edit may go
-    QTest::mouseClick(button(app.windows->mainForm.get(), "MainLoadBtn"), Qt::LeftButton);
-    const QStringList messages = app.dialogs.texts("message");
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(path), qPrintable(messages[0]));
-    QVERIFY(app.context.project() == before);
-    QVERIFY(app.windows->mainForm->projectFolder().isEmpty());
 }
 
 void MainFormTest::saveFailureIsReported() {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/model/project_file.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 
 namespace lumadex {
@@ -294,6 +295,19 @@ TEST(FileWriter, EachKindOfTarget) {
              EXPECT_TRUE(fs::is_empty(d / "ro"));
              ::chmod((d / "ro").c_str(), 0755);
          }},
+        {"hard link under a size limit: refused, the old content whole", false,
+         [](const fs::path& d) {
+             put(d / "a", kOld);
+             own(d / "a");
+             fs::create_hard_link(d / "a", d / "b");
+             return d / "a";
+         },
+         "File too large",
+         [](const fs::path& d) {
+             EXPECT_EQ(readFile(d / "a"), kOld);
+             EXPECT_EQ(readFile(d / "b"), kOld);
+         },
+         WriteLimits{true}},
         {"size limit: the old file stays", false,
          [](const fs::path& d) {
              put(d / "f", "old");
@@ -387,16 +401,34 @@ TEST(FileWriter, ASetIsWrittenOnlyWhenEveryFileCanBe) {
 }
 
 TEST(FileWriter, WhenALaterFileOfASetFailsTheEarlierOnesGetTheirPreviousVersionsBack) {
-    // The third file is written in place (it has a second hard link) and runs
-    // into a file size limit after the first two are already in place.
+    // The third file leads to a device where every write fails for lack of
+    // space: it fails when it is put in place, after the first two are.
+    if (!std::ofstream("/dev/full").good()) GTEST_SKIP() << "no /dev/full to stand for a full disk";
     TempDir dir;
     put(dir / "a.h", kOld);
     const ino_t aInode = lstatOf(dir / "a.h").st_ino;
+    fs::create_symlink("/dev/full", dir / "c.h");
+    const FileContents files[] = {
+        {dir / "a.h", asBytes(kNew)}, {dir / "b.h", asBytes(kNew)}, {dir / "c.h", asBytes(kNew)}};
+
+    const Status s = writeFileSet(files);
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("c.h\": No space left on device"), std::string::npos) << s.message();
+    EXPECT_EQ(readFile(dir / "a.h"), kOld);
+    EXPECT_EQ(lstatOf(dir / "a.h").st_ino, aInode);
+    EXPECT_FALSE(fs::exists(dir / "b.h"));
+    EXPECT_TRUE(tempFiles(dir.path()).empty());
+}
+
+// A set whose file written in place (a second hard link) would not fit under
+// the file size limit is refused before any of its files changes.
+TEST(FileWriter, ASetWithAFileInPlaceThatDoesNotFitIsRefusedWhole) {
+    TempDir dir;
+    put(dir / "a.h", kOld);
     put(dir / "c.h", "c");
     fs::create_hard_link(dir / "c.h", dir / "c-link.h");
     const std::string big(4096, 'x');
-    const FileContents files[] = {
-        {dir / "a.h", asBytes(kNew)}, {dir / "b.h", asBytes(kNew)}, {dir / "c.h", asBytes(big)}};
+    const FileContents files[] = {{dir / "a.h", asBytes(kNew)}, {dir / "c.h", asBytes(big)}};
 
     struct rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -411,9 +443,33 @@ TEST(FileWriter, WhenALaterFileOfASetFailsTheEarlierOnesGetTheirPreviousVersions
     ASSERT_FALSE(s);
     EXPECT_NE(s.message().find("c.h\": File too large"), std::string::npos) << s.message();
     EXPECT_EQ(readFile(dir / "a.h"), kOld);
-    EXPECT_EQ(lstatOf(dir / "a.h").st_ino, aInode);
-    EXPECT_FALSE(fs::exists(dir / "b.h"));
+    EXPECT_EQ(readFile(dir / "c-link.h"), "c");
     EXPECT_TRUE(tempFiles(dir.path()).empty());
+}
+
+// On a disk too full for the new content, a file written in place (here one
+// with a second hard link) keeps its old content whole under both names,
+// however much longer the new content is; with space, the write goes through.
+TEST(FileWriter, OnAFullDiskAFileWrittenInPlaceKeepsItsOldContentWhole) {
+    TempDir dir;
+    test::SmallDisk disk(dir.path(), 256);
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system";
+    put(dir / "a", kOld);
+    fs::create_hard_link(dir / "a", dir / "b");
+    const std::string big(64 * 1024, 'n');
+
+    disk.fill();
+    const Status s = writeFileReplacing(dir / "a", asBytes(big));
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("No space left on device"), std::string::npos) << s.message();
+    EXPECT_EQ(readFile(dir / "a"), kOld);
+    EXPECT_EQ(readFile(dir / "b"), kOld);
+    EXPECT_TRUE(tempFiles(dir.path()).empty());
+
+    disk.free();
+    ASSERT_TRUE(writeFileReplacing(dir / "a", asBytes(big)));
+    EXPECT_EQ(readFile(dir / "b"), big);
+    EXPECT_EQ(lstatOf(dir / "a").st_nlink, 2u);
 }
 
 TEST(FileWriter, APreparedWriteThatIsDroppedLeavesTheTargetAndNoTemporaryFile) {

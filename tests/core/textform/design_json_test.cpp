@@ -13,6 +13,7 @@
 #include "core/model/driver_mode_table.h"
 #include "core/model/file_writer.h"
 #include "core/model/project_file.h"
+#include "support/damaged_designs.h"
 #include "support/damaged_settings.h"
 #include "support/full_project.h"
 
@@ -280,6 +281,14 @@ TEST(DesignJson, BadTextIsRefusedWithWhereAndWhyAndChangesNothing) {
         {replaced(good, R"("crossDirect": [],)",
                   R"("crossDirect": [], "extra": {"icons": {"free": {"100": "00"}}},)"),
          "extra.icons.free.100: not a record position (0 to 99)"},
+        // Numbers past what the reader holds are refused where they stand.
+        {replaced(good, R"("keyScanSize": 24)", R"("keyScanSize": 2e2222)"),
+         "line 6, column 25: number overflow parsing '2e2222'"},
+        {replaced(good, R"("keyScanSize": 24)", R"("keyScanSize": 18446744073709551615)"),
+         "settings.keyScanSize: 18446744073709551615 is out of range (0 to 255)"},
+        {replaced(good, R"("keyScanSize": 24)", R"("keyScanSize": 99999999999999999999)"),
+         "settings.keyScanSize: 1e+20 is not a byte"},
+        {"2e2222e", "line 1, column 6: number overflow parsing '2e2222'"},
     };
     for (const Case& c : cases) {
         Project p = test::fullProject();
@@ -289,6 +298,31 @@ TEST(DesignJson, BadTextIsRefusedWithWhereAndWhyAndChangesNothing) {
         EXPECT_EQ(s.message().rfind(c.message, 0), 0u) << s.message();
         EXPECT_TRUE(p == before) << c.message;
     }
+}
+
+// Damaged bytes of every kind anywhere in the text: each refusal is one
+// line of printable text, whatever bytes the reader quotes from the text
+// (control characters, broken UTF-8, C1 controls show as \xNN), and the
+// design stays as it was.
+TEST(DesignJson, RefusalsQuoteDamagedBytesEscaped) {
+    const std::string good = designJsonText(Project());
+    const std::string damage[] = {std::string(1, '\0'), "\x01", "\x1B[2J", "\x7F", "\x9B",
+                                  "\xC2\x9B",           "\xFF", "\n\t\r",  "9e999"};
+    int refused = 0;
+    for (std::size_t at = 0; at < good.size(); at += good.size() / 97) {
+        for (const std::string& d : damage) {
+            std::string text = good;
+            text.insert(at, d);
+            Project p = test::fullProject();
+            const Project before = p;
+            const Status s = parseDesignJson(text, p);
+            if (s) continue;
+            ++refused;
+            EXPECT_TRUE(test::printableLine(s.message())) << at << ": " << s.message();
+            EXPECT_TRUE(p == before) << at;
+        }
+    }
+    EXPECT_GT(refused, 500);
 }
 
 // The text form may hold no setting a .vfd file may not: each is refused
@@ -307,21 +341,6 @@ TEST(DesignJson, SettingsOutsideWhatIsAllowedAreRefused) {
         EXPECT_EQ(s.message(), c.jsonReason());
         EXPECT_TRUE(p == before);
     }
-}
-
-TEST(DesignJson, ToldApartFromAProjectImageByContent) {
-    const std::string text = designJsonText(Project());
-    EXPECT_TRUE(looksLikeDesignJson(asBytes(text)));
-    EXPECT_TRUE(looksLikeDesignJson(asBytes("\xEF\xBB\xBF\n  {\"format\": 1}")));
-    // Text that opens an object is the text form, to be refused by its own faults.
-    EXPECT_TRUE(looksLikeDesignJson(asBytes("{ not quite JSON")));
-    EXPECT_FALSE(looksLikeDesignJson(asBytes("")));
-    EXPECT_FALSE(looksLikeDesignJson(asBytes("[]")));
-    // An image, even one whose first wheel record begins with the byte of "{".
-    Project p;
-    EXPECT_FALSE(looksLikeDesignJson(projectFileImage(p)));
-    p.wheelTable[0].number = '{';
-    EXPECT_FALSE(looksLikeDesignJson(projectFileImage(p)));
 }
 
 }  // namespace
