@@ -1,9 +1,7 @@
 // lumadex-cli headers, keyfile and irfile, run as the real program.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "core/firmware/key_file.h"
 #include "core/model/project_file.h"
 #include "support/cli_runner.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace lumadex {
@@ -101,15 +100,10 @@ TEST(CliHeaders, APairThatCannotBeCompletedLeavesBothAsTheyWere) {
 // stands for a full disk) is removed again, with the folders made above it.
 TEST(CliHeaders, AFolderMadeForHeadersThatCannotBeWrittenGoesAgain) {
     test::TempDir dir;
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // ignored in the child too
-    struct rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    test::FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.set());
     const CliRun r = cli(dir, {"headers", "-o", "firmware/include"});
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    limit.lift();
 
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_EQ(lines(r.err), 1u) << r.err;

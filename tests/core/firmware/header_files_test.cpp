@@ -1,14 +1,13 @@
 #include "core/firmware/header_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <string>
 
 #include "core/firmware/header_generator.h"
+#include "support/file_size_limit.h"
 #include "support/full_project.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
@@ -151,15 +150,10 @@ TEST(HeaderFiles, OnlyTheFoldersMadeForTheHeadersAreRemovedAgain) {
     ASSERT_FALSE(s);
     EXPECT_TRUE(fs::is_directory(dir / "there" / "vfd_cus.h"));
 
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    test::FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.set());
     s = writeHeaderFilesMakingFolder(p, dir / "there" / "new" / "include");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    limit.lift();
     ASSERT_FALSE(s);
     EXPECT_NE(s.message().find("File too large"), std::string::npos) << s.message();
     EXPECT_FALSE(fs::exists(dir / "there" / "new"));

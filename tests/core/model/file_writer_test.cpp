@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/model/project_file.h"
+#include "support/file_size_limit.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
 
@@ -430,15 +431,10 @@ TEST(FileWriter, ASetWithAFileInPlaceThatDoesNotFitIsRefusedWhole) {
     const std::string big(4096, 'x');
     const FileContents files[] = {{dir / "a.h", asBytes(kNew)}, {dir / "c.h", asBytes(big)}};
 
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    test::FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.set());
     const Status s = writeFileSet(files);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    limit.lift();
 
     ASSERT_FALSE(s);
     EXPECT_NE(s.message().find("c.h\": File too large"), std::string::npos) << s.message();

@@ -1,11 +1,9 @@
 #include "core/model/project_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 
 #include "core/panel/panel_geometry.h"
 #include "support/damaged_settings.h"
+#include "support/file_size_limit.h"
 #include "support/full_project.h"
 #include "support/temp_dir.h"
 
@@ -312,15 +311,10 @@ TEST(ProjectFileDisk, AWriteThatFailsAfterTheOpenIsReportedAndKeepsTheOldFile) {
     const Project old;
     ASSERT_TRUE(saveProjectFile(path, old));
 
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    test::FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.set());
     const Status s = saveProjectFile(path, changedProject());
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    limit.lift();
 
     ASSERT_FALSE(s);
     EXPECT_NE(s.message().find(path.string()), std::string::npos) << s.message();
