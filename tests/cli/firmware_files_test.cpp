@@ -100,7 +100,7 @@ TEST(CliHeaders, APairThatCannotBeCompletedLeavesBothAsTheyWere) {
 // stands for a full disk) is removed again, with the folders made above it.
 TEST(CliHeaders, AFolderMadeForHeadersThatCannotBeWrittenGoesAgain) {
     test::TempDir dir;
-    test::FileSizeLimit limit(1024);
+    ::test::FileSizeLimit limit(1024);
     ASSERT_TRUE(limit.set());
     const CliRun r = cli(dir, {"headers", "-o", "firmware/include"});
     limit.lift();

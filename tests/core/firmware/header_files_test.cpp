@@ -150,7 +150,7 @@ TEST(HeaderFiles, OnlyTheFoldersMadeForTheHeadersAreRemovedAgain) {
     ASSERT_FALSE(s);
     EXPECT_TRUE(fs::is_directory(dir / "there" / "vfd_cus.h"));
 
-    test::FileSizeLimit limit(1024);
+    ::test::FileSizeLimit limit(1024);
     ASSERT_TRUE(limit.set());
     s = writeHeaderFilesMakingFolder(p, dir / "there" / "new" / "include");
     limit.lift();

@@ -431,7 +431,7 @@ TEST(FileWriter, ASetWithAFileInPlaceThatDoesNotFitIsRefusedWhole) {
     const std::string big(4096, 'x');
     const FileContents files[] = {{dir / "a.h", asBytes(kNew)}, {dir / "c.h", asBytes(big)}};
 
-    test::FileSizeLimit limit(1024);
+    ::test::FileSizeLimit limit(1024);
     ASSERT_TRUE(limit.set());
     const Status s = writeFileSet(files);
     limit.lift();

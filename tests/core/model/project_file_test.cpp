@@ -311,7 +311,7 @@ TEST(ProjectFileDisk, AWriteThatFailsAfterTheOpenIsReportedAndKeepsTheOldFile) {
     const Project old;
     ASSERT_TRUE(saveProjectFile(path, old));
 
-    test::FileSizeLimit limit(4096);
+    ::test::FileSizeLimit limit(4096);
     ASSERT_TRUE(limit.set());
     const Status s = saveProjectFile(path, changedProject());
     limit.lift();
