@@ -23,29 +23,20 @@
 #include <fstream>
 #endif
 
+#include "core/model/file_message.h"
+
 namespace lumadex {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& p) {
-    std::string q = p.string();
-    q.insert(q.begin(), '"');
-    q.push_back('"');
-    return q;
-}
-
 Status failure(const fs::path& shown, const std::string& reason) {
     std::string message = "Cannot write ";
-    message += quoted(shown);
+    message += quotedPath(shown);
     message += ": ";
     message += reason;
     return Status::failure(std::move(message));
-}
-
-std::string reasonOf(int err) {
-    return err != 0 ? std::generic_category().message(err) : std::string("unknown error");
 }
 
 // What temporary files of a target are called: ".NAME.lumadex-tmp-PID-XXXXXX".
@@ -398,7 +389,7 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) {
-        result.status_ = failure(path, reasonOf(errno));
+        result.status_ = failure(path, reasonOfError(errno));
         return result;
     }
 
@@ -423,7 +414,7 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
         if (fd < 0) {
             result.status_ = failure(path, errno == ENXIO && S_ISFIFO(st.st_mode)
                                                ? "no program reads from the pipe"
-                                               : reasonOf(errno));
+                                               : reasonOfError(errno));
             return result;
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -439,7 +430,7 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
     // The name a replacement takes: where the links end.
     bool throughProc = false;
     if (const int err = followLinks(path, state->target, throughProc)) {
-        result.status_ = failure(path, reasonOf(err));
+        result.status_ = failure(path, reasonOfError(err));
         return result;
     }
     const fs::path& target = state->target;
@@ -448,7 +439,7 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
         // Refused exactly when opening the file for writing is refused.
         const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
-            result.status_ = failure(path, reasonOf(errno));
+            result.status_ = failure(path, reasonOfError(errno));
             return result;
         }
         state->fd = fd;
@@ -463,7 +454,7 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
             if (err == 0) {
                 closeChecked(state->fd);
             } else if (err != EACCES && err != EPERM && err != EROFS) {
-                result.status_ = failure(path, reasonOf(err));
+                result.status_ = failure(path, reasonOfError(err));
                 return result;
             }
             // else: no new file can be made in the folder; write in place.
@@ -472,14 +463,14 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
             state->way = PreparedFile::State::Way::InPlace;
             state->bytes.assign(bytes.begin(), bytes.end());
             if (const int err = state->reserveSpace(st.st_size)) {
-                result.status_ = failure(path, reasonOf(err));
+                result.status_ = failure(path, reasonOfError(err));
                 return result;
             }
         }
     } else {
         const int err = state->writeTemp(bytes, nullptr);
         if (err) {
-            result.status_ = failure(path, reasonOf(err));
+            result.status_ = failure(path, reasonOfError(err));
             return result;
         }
     }
@@ -512,7 +503,7 @@ Status PreparedFile::commitTogether(std::span<PreparedFile> files) {
     for (; done < order.size() && !err; ++done) err = order[done]->state_->put();
     if (err) {
         PreparedFile& failed = *order[done - 1];
-        failed.status_ = failure(failed.state_->shown, reasonOf(err));
+        failed.status_ = failure(failed.state_->shown, reasonOfError(err));
         for (std::size_t i = 0; i + 1 < done; ++i) order[i]->state_->restorePrevious();
     }
 
@@ -531,7 +522,7 @@ Status PreparedFile::commitTogether(std::span<PreparedFile> files) {
         }
         if (settled && !err) {
             err = settled;
-            order[i]->status_ = failure(s.shown, reasonOf(settled));
+            order[i]->status_ = failure(s.shown, reasonOfError(settled));
         }
     }
     Status outcome = Status::success();
@@ -547,7 +538,7 @@ Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
     std::fflush(stdout);
     PipeSignalGuard guard;
     if (const int err = writeAll(STDOUT_FILENO, bytes))
-        return Status::failure("Cannot write standard output: " + reasonOf(err));
+        return Status::failure("Cannot write standard output: " + reasonOfError(err));
     return Status::success();
 }
 
@@ -581,7 +572,7 @@ PreparedFile prepareFileWrite(const fs::path& path, std::span<const std::uint8_t
               static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        result.status_ = failure(path, reasonOf(errno));
+        result.status_ = failure(path, reasonOfError(errno));
         return result;
     }
     result.status_ = Status::success();
@@ -610,7 +601,7 @@ Status PreparedFile::commitTogether(std::span<PreparedFile> files) {
 Status writeStandardOutput(std::span<const std::uint8_t> bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0)
-        return Status::failure("Cannot write standard output: " + reasonOf(errno));
+        return Status::failure("Cannot write standard output: " + reasonOfError(errno));
     return Status::success();
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/model/file_message.h"
 #include "core/model/file_writer.h"
 #include "core/model/header_limits.h"
 
@@ -21,13 +22,6 @@ void append(std::vector<std::uint8_t>& out, const T& block) {
 template <class T>
 void copyInto(T& block, std::span<const std::uint8_t> image, std::size_t offset) {
     std::memcpy(&block, image.data() + offset, sizeof(T));
-}
-
-std::string quoted(const std::filesystem::path& p) {
-    std::string q = p.string();
-    q.insert(q.begin(), '"');
-    q.push_back('"');
-    return q;
 }
 
 std::string systemReason(int err) {
@@ -110,16 +104,16 @@ Status loadProjectImage(std::span<const std::uint8_t> image, Project& project) {
 
 Status loadProjectFile(const std::filesystem::path& path, Project& project) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Status::failure("Cannot open " + quoted(path) + ": " + systemReason(errno));
+    if (!in) return Status::failure("Cannot open " + quotedPath(path) + ": " + systemReason(errno));
     // One byte past the largest project tells a file too large for one; a
     // huge file is not read whole.
     std::vector<std::uint8_t> bytes(kLargestProjectFile + 1);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
-        return Status::failure("Cannot read " + quoted(path) + ": " + systemReason(errno));
+        return Status::failure("Cannot read " + quotedPath(path) + ": " + systemReason(errno));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     const Status s = loadProjectImage(bytes, project);
-    if (!s) return Status::failure("Cannot load " + quoted(path) + ": " + s.message());
+    if (!s) return Status::failure("Cannot load " + quotedPath(path) + ": " + s.message());
     return s;
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/model/file_message.h"
 #include "core/model/file_writer.h"
 #include "core/model/project_file.h"
 #include "core/textform/design_json.h"
@@ -24,17 +25,6 @@ namespace {
 // Far more than any design's text form; a bigger file is not read whole.
 constexpr std::size_t kLargestDesignFile = 16u << 20;
 
-std::string quoted(const std::filesystem::path& p) {
-    std::string q = p.string();
-    q.insert(q.begin(), '"');
-    q.push_back('"');
-    return q;
-}
-
-std::string reasonOf(int err) {
-    return err != 0 ? std::generic_category().message(err) : std::string("unknown error");
-}
-
 #if defined(__unix__) || defined(__APPLE__)
 
 // Reads at most limit bytes. A named pipe is opened without waiting for a
@@ -44,7 +34,8 @@ std::string reasonOf(int err) {
 Status readDesignBytes(const std::filesystem::path& path, std::size_t limit,
                        std::vector<std::uint8_t>& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Status::failure("Cannot open " + quoted(path) + ": " + reasonOf(errno));
+    if (fd < 0)
+        return Status::failure("Cannot open " + quotedPath(path) + ": " + reasonOfError(errno));
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     bytes.assign(limit, 0);
     std::size_t done = 0;
@@ -57,7 +48,7 @@ Status readDesignBytes(const std::filesystem::path& path, std::size_t limit,
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (err) return Status::failure("Cannot read " + quoted(path) + ": " + reasonOf(err));
+    if (err) return Status::failure("Cannot read " + quotedPath(path) + ": " + reasonOfError(err));
     bytes.resize(done);
     return Status::success();
 }
@@ -68,10 +59,12 @@ Status readDesignBytes(const std::filesystem::path& path, std::size_t limit,
                        std::vector<std::uint8_t>& bytes) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Status::failure("Cannot open " + quoted(path) + ": " + reasonOf(errno));
+    if (!in)
+        return Status::failure("Cannot open " + quotedPath(path) + ": " + reasonOfError(errno));
     bytes.assign(limit, 0);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return Status::failure("Cannot read " + quoted(path) + ": " + reasonOf(errno));
+    if (in.bad())
+        return Status::failure("Cannot read " + quotedPath(path) + ": " + reasonOfError(errno));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return Status::success();
 }
@@ -123,12 +116,12 @@ Status loadDesignFile(const std::filesystem::path& path, Project& project) {
         if (const Status read = readDesignBytes(path, kLargestDesignFile + 1, bytes); !read)
             return read;
     } catch (const std::exception& e) {
-        return Status::failure("Cannot read " + quoted(path) + ": " + e.what());
+        return Status::failure("Cannot read " + quotedPath(path) + ": " + e.what());
     }
     const Status s = bytes.size() > kLargestDesignFile
                          ? notADesign("the file is larger than any design")
                          : loadDesignBytes(bytes, project);
-    if (!s) return Status::failure("Cannot load " + quoted(path) + ": " + s.message());
+    if (!s) return Status::failure("Cannot load " + quotedPath(path) + ": " + s.message());
     return s;
 }
 
